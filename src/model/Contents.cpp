@@ -1,0 +1,55 @@
+#include "model/Contents.h"
+
+#include "model/FieldCodec.h"
+
+namespace corvantis {
+
+namespace {
+namespace keys {
+const QString topics = QStringLiteral("Topics");
+// The stored key is the singular word.
+const QString relationships = QStringLiteral("Relationship");
+const QString tags = QStringLiteral("Tags");
+} // namespace keys
+
+// A missing list decodes as an empty one.
+template <typename R>
+bool readList(const plist::Dictionary &dict, const QString &key, std::optional<QList<R>> &out)
+{
+    if (!fields::readField(dict, key, out))
+        return false;
+    if (!out)
+        out = QList<R>();
+    return true;
+}
+
+} // namespace
+
+plist::Value Contents::toPlist() const
+{
+    using fields::writeField;
+    plist::Dictionary dict;
+    writeField(dict, keys::topics, topics);
+    writeField(dict, keys::relationships, relationships);
+    writeField(dict, keys::tags, tags);
+    return plist::Value(std::move(dict));
+}
+
+std::optional<Contents> Contents::fromPlist(const plist::Value &value)
+{
+    const plist::Dictionary *dict = value.asDictionary();
+    if (!dict)
+        return std::nullopt;
+    Contents contents;
+    if (!readList(*dict, keys::topics, contents.topics)
+        || !readList(*dict, keys::relationships, contents.relationships) || !readList(*dict, keys::tags, contents.tags))
+        return std::nullopt;
+    return contents;
+}
+
+std::size_t qHash(const Contents &contents, std::size_t seed)
+{
+    return fields::FieldHasher(seed).add(contents.topics).add(contents.relationships).add(contents.tags).result();
+}
+
+} // namespace corvantis

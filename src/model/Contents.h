@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/Relationship.h"
+#include "model/Tag.h"
+#include "model/Topic.h"
+#include "platform/plist/PlistValue.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace corvantis {
+
+// The body of a mind map: the root topics (each carrying its subtree), the
+// relationships and the tags. A new or decoded body has all three lists.
+struct Contents
+{
+    std::optional<QList<Topic>> topics = QList<Topic>();
+    std::optional<QList<Relationship>> relationships = QList<Relationship>();
+    std::optional<QList<Tag>> tags = QList<Tag>();
+
+    plist::Value toPlist() const;
+    // One element that fails to decode fails the whole body.
+    static std::optional<Contents> fromPlist(const plist::Value &value);
+
+    bool operator==(const Contents &) const = default;
+};
+
+std::size_t qHash(const Contents &contents, std::size_t seed = 0);
+
+} // namespace corvantis

@@ -1,0 +1,194 @@
+#include "model/Topic.h"
+
+#include "model/FieldCodec.h"
+#include "model/Uuid.h"
+#include "platform/plist/Plist.h"
+
+namespace corvantis {
+
+namespace {
+namespace keys {
+const QString identifier = QStringLiteral("Identifier");
+const QString parentIdentifier = QStringLiteral("Parent Identifier");
+const QString children = QStringLiteral("Children");
+const QString branch = QStringLiteral("Branch");
+const QString imageName = QStringLiteral("Image Name");
+const QString label = QStringLiteral("Label");
+const QString position = QStringLiteral("Position");
+const QString absoluteFrame = QStringLiteral("Absolute Frame");
+const QString relativeFrame = QStringLiteral("Relative Frame");
+const QString linkBookmarkData = QStringLiteral("Link Bookmark Data");
+const QString note = QStringLiteral("Note");
+const QString fold = QStringLiteral("Fold");
+const QString style = QStringLiteral("Style");
+const QString tags = QStringLiteral("Tags");
+} // namespace keys
+
+bool isPresentAndNotEmpty(const std::optional<QString> &text) { return text && !text->isEmpty(); }
+
+void appendDescendantIdentifiers(const Topic &topic, QStringList &out, int depth)
+{
+    if (!topic.children || depth >= plist::kMaxDepth)
+        return;
+    for (const Topic &child : *topic.children) {
+        out.append(child.id());
+        appendDescendantIdentifiers(child, out, depth + 1);
+    }
+}
+
+std::size_t hashAt(const Topic &topic, std::size_t seed, int depth);
+
+// The children's part of a topic's hash: their count, then each child.
+std::optional<std::int64_t> childrenHash(const Topic &topic, int depth)
+{
+    if (!topic.children)
+        return std::nullopt;
+    std::size_t hash = ::qHash(topic.children->size());
+    if (depth < plist::kMaxDepth) {
+        for (const Topic &child : *topic.children)
+            hash = hashAt(child, hash, depth + 1);
+    }
+    return std::int64_t(hash);
+}
+
+std::size_t hashAt(const Topic &topic, std::size_t seed, int depth)
+{
+    return fields::FieldHasher(seed)
+        .add(topic.identifier)
+        .add(topic.parentIdentifier)
+        .add(childrenHash(topic, depth))
+        .add(topic.branch)
+        .add(topic.imageName)
+        .add(topic.label)
+        .add(topic.position)
+        .add(topic.absoluteFrame)
+        .add(topic.relativeFrame)
+        .add(topic.linkBookmarkData)
+        .add(topic.note)
+        .add(topic.fold)
+        .add(topic.style)
+        .add(topic.tags)
+        .result();
+}
+
+// The stored form is written by a walk that counts its depth: a topic below
+// the limit becomes an empty node, which the property-list writer refuses, so
+// an overly deep tree fails to save instead of overflowing the stack.
+plist::Value encodeAt(const Topic &topic, int depth);
+
+void writeChildren(plist::Dictionary &dict, const Topic &topic, int depth)
+{
+    if (!topic.children)
+        return;
+    plist::Array array;
+    array.reserve(std::size_t(topic.children->size()));
+    for (const Topic &child : *topic.children)
+        array.push_back(depth < plist::kMaxDepth ? encodeAt(child, depth + 1) : plist::Value());
+    dict.insert(keys::children, plist::Value(std::move(array)));
+}
+
+plist::Value encodeAt(const Topic &topic, int depth)
+{
+    using fields::writeField;
+    plist::Dictionary dict;
+    dict.reserve(14);
+    writeField(dict, keys::identifier, topic.identifier);
+    writeField(dict, keys::parentIdentifier, topic.parentIdentifier);
+    writeChildren(dict, topic, depth);
+    writeField(dict, keys::branch, topic.branch);
+    writeField(dict, keys::imageName, topic.imageName);
+    writeField(dict, keys::label, topic.label);
+    writeField(dict, keys::position, topic.position);
+    writeField(dict, keys::absoluteFrame, topic.absoluteFrame);
+    writeField(dict, keys::relativeFrame, topic.relativeFrame);
+    writeField(dict, keys::linkBookmarkData, topic.linkBookmarkData);
+    writeField(dict, keys::note, topic.note);
+    writeField(dict, keys::fold, topic.fold);
+    writeField(dict, keys::style, topic.style);
+    writeField(dict, keys::tags, topic.tags);
+    return plist::Value(std::move(dict));
+}
+
+bool decodeChildren(const plist::Dictionary &dict, Topic &topic, int depth);
+
+// Decoding counts its depth: a tree deeper than the limit fails.
+std::optional<Topic> decodeAt(const plist::Value &value, int depth)
+{
+    using fields::readField;
+    const plist::Dictionary *dict = value.asDictionary();
+    if (!dict || depth > plist::kMaxDepth)
+        return std::nullopt;
+    Topic topic;
+    if (!readField(*dict, keys::identifier, topic.identifier)
+        || !readField(*dict, keys::parentIdentifier, topic.parentIdentifier)
+        || !decodeChildren(*dict, topic, depth) || !readField(*dict, keys::branch, topic.branch)
+        || !readField(*dict, keys::imageName, topic.imageName) || !readField(*dict, keys::label, topic.label)
+        || !readField(*dict, keys::position, topic.position)
+        || !readField(*dict, keys::absoluteFrame, topic.absoluteFrame)
+        || !readField(*dict, keys::relativeFrame, topic.relativeFrame)
+        || !readField(*dict, keys::linkBookmarkData, topic.linkBookmarkData)
+        || !readField(*dict, keys::note, topic.note) || !readField(*dict, keys::fold, topic.fold)
+        || !readField(*dict, keys::style, topic.style) || !readField(*dict, keys::tags, topic.tags))
+        return std::nullopt;
+    if (!topic.style)
+        topic.style = TopicStyle{};
+    if (!topic.tags)
+        topic.tags = QStringList();
+    return topic;
+}
+
+bool decodeChildren(const plist::Dictionary &dict, Topic &topic, int depth)
+{
+    topic.children = QList<Topic>();
+    const plist::Value *value = dict.find(keys::children);
+    if (!value)
+        return true;
+    const plist::Array *array = value->asArray();
+    if (!array)
+        return false;
+    topic.children->reserve(qsizetype(array->size()));
+    for (const plist::Value &element : *array) {
+        std::optional<Topic> child = decodeAt(element, depth + 1);
+        if (!child)
+            return false;
+        topic.children->append(std::move(*child));
+    }
+    return true;
+}
+
+} // namespace
+
+Topic::Topic(const QString &identifier)
+    : identifier(identifier), children(QList<Topic>()), style(TopicStyle{}), tags(QStringList())
+{
+}
+
+QString Topic::id() const { return identifier ? *identifier : makeUuidText(); }
+
+bool Topic::isFloating() const { return !isPresentAndNotEmpty(parentIdentifier); }
+bool Topic::isFold() const { return fold.value_or(false); }
+bool Topic::hasImageName() const { return isPresentAndNotEmpty(imageName); }
+bool Topic::hasLabel() const { return isPresentAndNotEmpty(label); }
+bool Topic::hasNote() const { return isPresentAndNotEmpty(note); }
+bool Topic::hasChildren() const { return children && !children->isEmpty(); }
+bool Topic::hasLinkBookmarkData() const { return linkBookmarkData && !linkBookmarkData->isEmpty(); }
+bool Topic::isTextUnderline() const { return style && style->textUnderline.value_or(false); }
+bool Topic::isTextStrikethrough() const { return style && style->textStrikethrough.value_or(false); }
+bool Topic::isMirrorChildren() const { return style && style->mirrorChildren.value_or(false); }
+
+QStringList Topic::descendantIdentifiers() const
+{
+    QStringList identifiers;
+    appendDescendantIdentifiers(*this, identifiers, 1);
+    return identifiers;
+}
+
+plist::Value Topic::toPlist() const { return encodeAt(*this, 1); }
+
+std::optional<Topic> Topic::fromPlist(const plist::Value &value) { return decodeAt(value, 1); }
+
+bool Topic::operator==(const Topic &) const = default;
+
+std::size_t qHash(const Topic &topic, std::size_t seed) { return hashAt(topic, seed, 1); }
+
+} // namespace corvantis
