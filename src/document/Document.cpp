@@ -1,0 +1,194 @@
+#include "document/Document.h"
+
+#include "document/Migration.h"
+#include "document/ResourceManager.h"
+#include "platform/ApplicationSettings.h"
+#include "platform/plist/Plist.h"
+#include "themes/ThemeController.h"
+
+#include <QCoreApplication>
+
+namespace corvantis {
+
+namespace {
+
+namespace members {
+const QString info = QStringLiteral("Info.plist");
+const QString viewState = QStringLiteral("ViewState.plist");
+const QString contents = QStringLiteral("Contents.plist");
+const QString theme = QStringLiteral("Theme.plist");
+const QString resources = QStringLiteral("Resources");
+const QString quickLook = QStringLiteral("QuickLook");
+const QString preview = QStringLiteral("Preview.jpg");
+} // namespace members
+
+std::optional<Theme> newDocumentTheme()
+{
+    const QString builtInDefault = ApplicationSettings::defaultThemeIdentifier.defaultValue;
+    const QString chosen = ApplicationSettings::read(ApplicationSettings::defaultThemeIdentifier);
+    if (std::optional<Theme> theme = ThemeController::loadTheme(chosen))
+        return theme;
+    return ThemeController::loadTheme(builtInDefault);
+}
+
+bool fail(DocumentReadError *error, const QString &message)
+{
+    if (error)
+        error->message = message;
+    return false;
+}
+
+// Reads one required member: its bytes, or a failure when it is missing, is
+// not a regular file or cannot be read.
+std::optional<QByteArray> memberBytes(const PackageFolder &package, const QString &name, DocumentReadError *error)
+{
+    const PackageFile *file = package.file(name);
+    if (!file) {
+        //: Opening a document whose package lacks one of its required files; %1 is the file name.
+        fail(error, QCoreApplication::translate("Document", "The document is damaged: its part “%1” is missing.")
+                        .arg(name));
+        return std::nullopt;
+    }
+    QString reason;
+    std::optional<QByteArray> bytes = file->read(&reason);
+    if (!bytes) {
+        //: Opening a document one of whose files cannot be read; %1 is the file name, %2 the reason.
+        fail(error, QCoreApplication::translate("Document", "The document’s part “%1” could not be read: %2")
+                        .arg(name, reason));
+    }
+    return bytes;
+}
+
+// Decodes a member into its field. A member that does not decode leaves the
+// field absent and its bytes are kept for the next save.
+template <typename Record>
+void decodeMember(const QString &name, const QByteArray &bytes, std::optional<Record> &field,
+                  QMap<QString, QByteArray> &undecoded)
+{
+    if (const std::optional<plist::Value> value = plist::read(bytes))
+        field = Record::fromPlist(*value);
+    if (!field)
+        undecoded.insert(name, bytes);
+}
+
+template <typename Record>
+bool readMember(const PackageFolder &package, const QString &name, std::optional<Record> &field,
+                QMap<QString, QByteArray> &undecoded, DocumentReadError *error)
+{
+    const std::optional<QByteArray> bytes = memberBytes(package, name, error);
+    if (!bytes)
+        return false;
+    decodeMember(name, *bytes, field, undecoded);
+    return true;
+}
+
+// The bytes to save for a part: the encoded record; the bytes kept from a
+// member that did not decode; or, for a part that is absent with nothing
+// kept, an empty dictionary, which every part's decoder accepts. Nothing when
+// a present record fails to encode.
+template <typename Record>
+std::optional<QByteArray> memberToWrite(const QString &name, const std::optional<Record> &field,
+                                        const QMap<QString, QByteArray> &undecoded)
+{
+    if (field)
+        return plist::write(field->toPlist(), plist::Format::Xml);
+    if (const auto kept = undecoded.constFind(name); kept != undecoded.constEnd())
+        return *kept;
+    return plist::write(plist::Value(plist::Dictionary()), plist::Format::Xml);
+}
+
+template <typename Record>
+bool writeMember(PackageFolder &package, const QString &name, const std::optional<Record> &field,
+                 const QMap<QString, QByteArray> &undecoded, DocumentWriteError *error)
+{
+    const std::optional<QByteArray> bytes = memberToWrite(name, field, undecoded);
+    if (!bytes) {
+        if (error) {
+            //: Saving a document one of whose parts cannot be stored; %1 is the file name.
+            error->message = QCoreApplication::translate(
+                                 "Document", "The document’s part “%1” cannot be stored: its topics are nested too deeply.")
+                                 .arg(name);
+        }
+        return false;
+    }
+    package.insert(name, PackageFile(*bytes));
+    return true;
+}
+
+} // namespace
+
+std::optional<DocumentVersion> documentVersionFromRaw(std::int64_t raw)
+{
+    if (raw < int(DocumentVersion::V1) || raw > int(DocumentVersion::V5))
+        return std::nullopt;
+    return DocumentVersion(raw);
+}
+
+Document Document::makeNew()
+{
+    Document document;
+    document.info = Info{kCurrentDocumentVersion};
+    document.viewState = ViewState{1.0, Point{0, 0}};
+    document.contents = Contents();
+    document.theme = newDocumentTheme();
+    document.resourceManager = std::make_shared<ResourceManager>(std::make_shared<PackageFolder>());
+    return document;
+}
+
+std::optional<Document> Document::read(const PackageFolder &package, DocumentReadError *error)
+{
+    Document document;
+    QMap<QString, QByteArray> &undecoded = document.undecodedMembers;
+    if (!readMember(package, members::info, document.info, undecoded, error))
+        return std::nullopt;
+    // Refused before anything else is looked at. The comparison is signed: a
+    // negative version is taken as very old.
+    if (document.info && document.info->documentVersion
+        && *document.info->documentVersion > kCurrentDocumentVersion) {
+        //: Opening a document saved in a newer format; %1 is the format version number.
+        fail(error, QCoreApplication::translate(
+                        "Document", "The document uses format version %1, which is newer than this program can open.")
+                        .arg(*document.info->documentVersion));
+        return std::nullopt;
+    }
+    if (!readMember(package, members::viewState, document.viewState, undecoded, error)
+        || !readMember(package, members::contents, document.contents, undecoded, error)
+        || !readMember(package, members::theme, document.theme, undecoded, error)) {
+        return std::nullopt;
+    }
+    // A "Resources" that is not a folder holds no images: the document gets an
+    // empty folder, as when the member is missing.
+    std::shared_ptr<PackageFolder> resources = package.folder(members::resources);
+    if (!resources)
+        resources = std::make_shared<PackageFolder>();
+    document.resourceManager = std::make_shared<ResourceManager>(std::move(resources));
+    migrateToCurrentVersion(package, document);
+    return document;
+}
+
+std::optional<PackageFolder> Document::write(DocumentWriteError *error) const
+{
+    PackageFolder package;
+    if (!writeMember(package, members::info, info, undecodedMembers, error)
+        || !writeMember(package, members::viewState, viewState, undecodedMembers, error)
+        || !writeMember(package, members::contents, contents, undecodedMembers, error)
+        || !writeMember(package, members::theme, theme, undecodedMembers, error)) {
+        return std::nullopt;
+    }
+    std::shared_ptr<PackageFolder> resources = resourceManager ? resourceManager->folder() : nullptr;
+    package.insert(members::resources, resources ? resources : std::make_shared<PackageFolder>());
+    auto quickLookFolder = std::make_shared<PackageFolder>();
+    if (quickLookImageData)
+        quickLookFolder->insert(members::preview, PackageFile(*quickLookImageData));
+    package.insert(members::quickLook, std::move(quickLookFolder));
+    return package;
+}
+
+bool Document::operator==(const Document &other) const
+{
+    return info == other.info && viewState == other.viewState && contents == other.contents && theme == other.theme
+        && quickLookImageData == other.quickLookImageData && resourceManager == other.resourceManager
+        && undecodedMembers == other.undecodedMembers;
+}
+
+} // namespace corvantis

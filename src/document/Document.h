@@ -1,0 +1,74 @@
+#pragma once
+
+#include "document/PackageFolder.h"
+#include "model/Contents.h"
+#include "model/Info.h"
+#include "model/Theme.h"
+#include "model/ViewState.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace corvantis {
+
+class ResourceManager;
+
+// The format versions of a package; 5 is current.
+enum class DocumentVersion { V1 = 1, V2 = 2, V3 = 3, V4 = 4, V5 = 5 };
+inline constexpr int kCurrentDocumentVersion = 5;
+std::optional<DocumentVersion> documentVersionFromRaw(std::int64_t raw);
+
+// A package that cannot be opened: a required member is missing or cannot be
+// read, or the format is newer than this program.
+struct DocumentReadError
+{
+    QString message;
+};
+
+// A document that cannot be saved as it stands: a part fails to encode (a
+// topic tree nested deeper than a property list may be).
+struct DocumentWriteError
+{
+    QString message;
+};
+
+// One open mind map. A plain value: copies share only the resource manager
+// (and through it the Resources folder), so image files added or removed are
+// seen by every copy at once.
+struct Document
+{
+    std::optional<Info> info;
+    std::optional<ViewState> viewState;
+    std::optional<Contents> contents;
+    std::optional<Theme> theme;
+    std::optional<QByteArray> quickLookImageData;
+    std::shared_ptr<ResourceManager> resourceManager;
+
+    // Members that were present but failed to decode, by member name, kept
+    // byte for byte: the next save writes them back unchanged, so a save never
+    // makes a readable package unreadable or drops what it could not read.
+    QMap<QString, QByteArray> undecodedMembers;
+
+    // A new document: version 5, zoom 1, no topics, the default theme, an
+    // empty Resources folder.
+    static Document makeNew();
+
+    // Reads a package folder (migrating older formats), or fails.
+    static std::optional<Document> read(const PackageFolder &package, DocumentReadError *error = nullptr);
+
+    // Builds the whole package anew. A part that is absent is written from
+    // its kept undecoded bytes, or else as an empty dictionary, so the package
+    // always stays readable. Fails only when a present part cannot be encoded:
+    // saving then must not replace the package on disk.
+    std::optional<PackageFolder> write(DocumentWriteError *error = nullptr) const;
+
+    // Records compare by value, the resource manager by identity.
+    bool operator==(const Document &other) const;
+};
+
+} // namespace corvantis
