@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace corvantis::SafeSave {
+
+// Replaces the file at `path` with `bytes`: the bytes go to a temporary file
+// beside the target, are flushed to disk, renamed over the target, and the
+// folder is flushed too. On failure the previous file stays as it was and
+// `error` says why.
+bool writeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Fills a new, empty folder; returns false with a message when it cannot.
+using FolderWriter = std::function<bool(const QString &folderPath, QString *error)>;
+
+// Replaces the folder (a document package) at `path` with one that `writer`
+// fills. The new folder is written as a hidden sibling ".<name>.saving-XXXXXX",
+// flushed to disk, then swapped in by rename; the previous package is moved
+// aside to ".<name>.backup-XXXXXX" during the swap and removed afterwards.
+// On any failure the previous package stays whole at `path` and `error` says
+// why. A symbolic link at `path` is resolved: its target is replaced.
+bool writeFolder(const QString &path, const FolderWriter &writer, QString *error = nullptr);
+
+// Cleans what an interrupted folder save left beside `path`: temporaries
+// being written are removed; when the package itself is missing but a backup
+// of it exists, the newest backup is put back; backups of a package that is
+// in place are removed. Returns false with a message when a step fails.
+bool recoverFolder(const QString &path, QString *error = nullptr);
+
+// Whether a file name is one of the temporaries or backups above, which must
+// never be taken for a document.
+bool isLeftoverName(const QString &fileName);
+
+// Steps of the folder swap, which tests can make fail to check that the
+// previous package survives.
+enum class SwapStep { MoveTargetAside, MoveNewIntoPlace, RemoveBackup };
+void setFailingStepForTesting(std::optional<SwapStep> step);
+
+} // namespace corvantis::SafeSave

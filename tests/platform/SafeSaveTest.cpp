@@ -1,0 +1,196 @@
+#include "platform/SafeSave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace corvantis;
+
+namespace {
+
+// Every file below `root`, by relative path, with its bytes; folders end in "/".
+QMap<QString, QByteArray> tree(const QString &root)
+{
+    QMap<QString, QByteArray> result;
+    const QDir base(root);
+    const QFileInfoList entries =
+        base.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir()) {
+            result.insert(entry.fileName() + "/", QByteArray());
+            const QMap<QString, QByteArray> inner = tree(entry.filePath());
+            for (auto it = inner.begin(); it != inner.end(); ++it)
+                result.insert(entry.fileName() + "/" + it.key(), it.value());
+        } else {
+            QFile file(entry.filePath());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            result.insert(entry.fileName(), file.readAll());
+        }
+    }
+    return result;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList names(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+SafeSave::FolderWriter writing(const QMap<QString, QByteArray> &files)
+{
+    return [files](const QString &folder, QString *) {
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            QDir().mkpath(QFileInfo(folder + "/" + it.key()).absolutePath());
+            QFile file(folder + "/" + it.key());
+            if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+                return false;
+        }
+        return true;
+    };
+}
+
+class PackageSafeSave : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        package = dir.filePath("Map.corvantis");
+        QDir().mkpath(package + "/Resources");
+        writeBytes(package + "/Info.plist", "old info");
+        writeBytes(package + "/Resources/IMAGE", "old image");
+        before = tree(package);
+    }
+    void TearDown() override { SafeSave::setFailingStepForTesting(std::nullopt); }
+
+    QTemporaryDir dir;
+    QString package;
+    QMap<QString, QByteArray> before;
+    const QMap<QString, QByteArray> replacement{{"Info.plist", "new info"}, {"Contents.plist", "new contents"}};
+};
+
+} // namespace
+
+TEST_F(PackageSafeSave, FileReplacesTheTargetAndLeavesNothingBeside)
+{
+    const QString path = dir.filePath("Preferences.plist");
+    writeBytes(path, "first");
+    QString error;
+    ASSERT_TRUE(SafeSave::writeFile(path, "second", &error)) << error.toStdString();
+    EXPECT_EQ(tree(dir.path()).value("Preferences.plist"), "second");
+    EXPECT_EQ(names(dir.path()), QStringList({"Map.corvantis", "Preferences.plist"}));
+}
+
+TEST_F(PackageSafeSave, FileInAMissingFolderFailsWithAnError)
+{
+    QString error;
+    EXPECT_FALSE(SafeSave::writeFile(dir.filePath("missing/Preferences.plist"), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing")));
+}
+
+TEST_F(PackageSafeSave, FolderReplacesThePackageWhole)
+{
+    QString error;
+    ASSERT_TRUE(SafeSave::writeFolder(package, writing(replacement), &error)) << error.toStdString();
+    EXPECT_EQ(tree(package), replacement);
+    EXPECT_EQ(names(dir.path()), QStringList{"Map.corvantis"});
+}
+
+TEST_F(PackageSafeSave, FolderCreatesAMissingPackage)
+{
+    const QString fresh = dir.filePath("New.corvantis");
+    ASSERT_TRUE(SafeSave::writeFolder(fresh, writing(replacement)));
+    EXPECT_EQ(tree(fresh), replacement);
+    EXPECT_EQ(names(dir.path()), QStringList({"Map.corvantis", "New.corvantis"}));
+}
+
+TEST_F(PackageSafeSave, WriterFailingMidwayKeepsThePreviousPackage)
+{
+    const auto failingWriter = [](const QString &folder, QString *error) {
+        writeBytes(folder + "/Info.plist", "half written");
+        *error = "disk full";
+        return false;
+    };
+    QString error;
+    EXPECT_FALSE(SafeSave::writeFolder(package, failingWriter, &error));
+    EXPECT_EQ(error, "disk full");
+    EXPECT_EQ(tree(package), before);
+    EXPECT_EQ(names(dir.path()), QStringList{"Map.corvantis"});
+}
+
+TEST_F(PackageSafeSave, FailedSwapKeepsThePreviousPackage)
+{
+    for (SafeSave::SwapStep step : {SafeSave::SwapStep::MoveTargetAside, SafeSave::SwapStep::MoveNewIntoPlace}) {
+        SafeSave::setFailingStepForTesting(step);
+        QString error;
+        EXPECT_FALSE(SafeSave::writeFolder(package, writing(replacement), &error)) << int(step);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(tree(package), before);
+        EXPECT_EQ(names(dir.path()), QStringList{"Map.corvantis"});
+    }
+}
+
+TEST_F(PackageSafeSave, StaleBackupIsRemovedByRecovery)
+{
+    SafeSave::setFailingStepForTesting(SafeSave::SwapStep::RemoveBackup);
+    ASSERT_TRUE(SafeSave::writeFolder(package, writing(replacement)));
+    SafeSave::setFailingStepForTesting(std::nullopt);
+    ASSERT_EQ(names(dir.path()).size(), 2);
+
+    ASSERT_TRUE(SafeSave::recoverFolder(package));
+    EXPECT_EQ(tree(package), replacement);
+    EXPECT_EQ(names(dir.path()), QStringList{"Map.corvantis"});
+}
+
+TEST_F(PackageSafeSave, RecoveryRestoresTheBackupOfAMissingPackage)
+{
+    // A save interrupted between moving the package aside and moving the new
+    // one in: only the backup and the half-made temporary are left.
+    ASSERT_TRUE(QDir().rename(package, dir.filePath(".Map.corvantis.backup-Ab12Cd")));
+    QDir().mkpath(dir.filePath(".Map.corvantis.saving-Zz99Yy/Resources"));
+    // Leftovers of other documents and look-alikes are not touched.
+    QDir().mkpath(dir.filePath(".Other.corvantis.backup-Ab12Cd"));
+    QDir().mkpath(dir.filePath(".Map.corvantis.backup-toolong1"));
+
+    QString error;
+    ASSERT_TRUE(SafeSave::recoverFolder(package, &error)) << error.toStdString();
+    EXPECT_EQ(tree(package), before);
+    EXPECT_EQ(names(dir.path()),
+              QStringList({".Map.corvantis.backup-toolong1", ".Other.corvantis.backup-Ab12Cd", "Map.corvantis"}));
+}
+
+TEST_F(PackageSafeSave, RecoveryOfAnIntactPackageChangesNothing)
+{
+    ASSERT_TRUE(SafeSave::recoverFolder(package));
+    EXPECT_EQ(tree(package), before);
+    ASSERT_TRUE(SafeSave::recoverFolder(dir.filePath("Missing.corvantis")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("Missing.corvantis")));
+}
+
+TEST_F(PackageSafeSave, SavingThroughASymbolicLinkReplacesItsTarget)
+{
+    const QString link = dir.filePath("Link.corvantis");
+    ASSERT_TRUE(QFile::link(package, link));
+    ASSERT_TRUE(SafeSave::writeFolder(link, writing(replacement)));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(tree(package), replacement);
+}
+
+TEST(PackageSafeSaveNames, LeftoversAreRecognised)
+{
+    EXPECT_TRUE(SafeSave::isLeftoverName(".Map.corvantis.saving-Ab12Cd"));
+    EXPECT_TRUE(SafeSave::isLeftoverName(".Map.corvantis.backup-XYZ789"));
+    EXPECT_FALSE(SafeSave::isLeftoverName("Map.corvantis"));
+    EXPECT_FALSE(SafeSave::isLeftoverName(".Map.corvantis.backup-Ab12"));
+    EXPECT_FALSE(SafeSave::isLeftoverName("Map.corvantis.saving-Ab12Cd"));
+}
