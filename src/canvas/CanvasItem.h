@@ -1,0 +1,95 @@
+#pragma once
+
+#include "document/Bindings.h"
+#include "model/Branch.h"
+#include "model/Geometry.h"
+#include "model/Topic.h"
+#include "model/TopicStyle.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+
+namespace corvantis {
+
+// The side of its parent on which a topic sits.
+enum class CanvasItemLayout {
+    // No parent side: a root topic, or a topic whose parent is not on the canvas.
+    main = 0,
+    // Left of the parent, or exactly level with it.
+    beforeParent = 1,
+    // Right of the parent.
+    afterParent = 2,
+};
+
+int rawValue(CanvasItemLayout layout);
+// Accepts 0, 1 and 2 only.
+std::optional<CanvasItemLayout> canvasItemLayoutFromRaw(int raw);
+
+// A flattened copy of one topic, taken when its canvas item is made, so that
+// the readers of the item list (sides, selection, enabled states) need not
+// look into the topic again. The facts are computed once, eagerly.
+struct CanvasItemProxy
+{
+    Topic topic;
+    std::optional<QString> identifier;
+    std::optional<QString> parentIdentifier;
+    std::optional<TopicStyle> style;
+    // True when the parent identifier is absent or empty.
+    std::optional<bool> isFloating;
+    std::optional<bool> isFold;
+    std::optional<QString> imageName;
+    std::optional<bool> hasImageName;
+    // The children as stored; absent when the topic stores none.
+    std::optional<QList<Topic>> children;
+    std::optional<bool> hasChildren;
+    std::optional<Branch> branch;
+    std::optional<Point> position;
+    std::optional<QString> label;
+    std::optional<bool> hasLabel;
+
+    // Every field absent, the facts included. The queries treat an absent
+    // `isFloating` like true; only tests build such a proxy.
+    CanvasItemProxy() = default;
+    // Every field from the topic; the facts are always present.
+    explicit CanvasItemProxy(const Topic &topic);
+};
+
+// One topic as placed on the canvas: a live binding to the topic in the
+// document, the rectangle its view occupies in scene coordinates, and a
+// snapshot of the topic as it was when the view reported itself. Items are
+// made anew on every report and never edited.
+struct CanvasItem
+{
+    TopicBinding topic;
+    // Exact coordinates: whether the list changed must not depend on a fuzzy
+    // comparison.
+    Rect frame;
+    CanvasItemProxy proxy;
+
+    CanvasItem() = default;
+    // The proxy is made from the binding's current value (from an all-absent
+    // topic when the binding reads nothing).
+    CanvasItem(TopicBinding topic, const Rect &frame);
+    // For callers that already hold the topic value the binding reaches.
+    CanvasItem(TopicBinding topic, const Rect &frame, const Topic &value);
+    CanvasItem(TopicBinding topic, const Rect &frame, CanvasItemProxy proxy);
+
+    double midX() const { return frame.origin.x + frame.size.width / 2; }
+    double midY() const { return frame.origin.y + frame.size.height / 2; }
+
+    // The proxy's topic value and the frame; bindings are not compared.
+    bool operator==(const CanvasItem &other) const;
+};
+
+// The proxy's topic first, then the frame.
+std::size_t qHash(const CanvasItem &item, std::size_t seed = 0);
+
+// How the items reported by the views of one subtree join those collected so
+// far: appended, unless the reported list repeats the collected list exactly,
+// in which case the collected list stays as it is.
+QList<CanvasItem> combineCanvasItems(const QList<CanvasItem> &collected, const QList<CanvasItem> &reported);
+
+} // namespace corvantis

@@ -1,0 +1,66 @@
+#include "canvas/TopicDeletion.h"
+
+#include "canvas/Canvas.h"
+#include "canvas/CanvasItemQueries.h"
+#include "canvas/DeleteButton.h"
+#include "canvas/DocumentEdit.h"
+#include "window/WindowContext.h"
+
+#include <algorithm>
+
+namespace corvantis {
+
+namespace {
+
+// Takes the first root topic that bears the item's identifier out of the
+// root list; nothing when there is no such topic.
+std::optional<Topic> removeRootTopic(DocumentEdit &edit, const CanvasItem &item)
+{
+    if (!edit.hasDocument())
+        return std::nullopt;
+    std::optional<Contents> &contents = edit.document().contents;
+    if (!contents || !contents->topics)
+        return std::nullopt;
+    QList<Topic> &roots = *contents->topics;
+    const auto found = std::find_if(roots.cbegin(), roots.cend(),
+                                    [&](const Topic &root) { return root.identifier == item.proxy.identifier; });
+    if (found == roots.cend())
+        return std::nullopt;
+    Topic removed = *found;
+    roots.erase(found);
+    return removed;
+}
+
+} // namespace
+
+void deleteSelectedItems(WindowContext &context)
+{
+    Canvas *canvas = context.canvas();
+    if (!canvas)
+        return;
+    const QList<CanvasItem> items = canvas->items();
+    const QList<CanvasItem> tops = rootItems(selectedItems(canvas->selection(), items));
+
+    DocumentEdit edit(context.documentModel());
+    std::optional<QSet<QString>> newSelection;
+    for (const CanvasItem &item : tops) {
+        std::optional<Topic> removed;
+        if (item.proxy.isFloating == true) {
+            removed = removeRootTopic(edit, item);
+            if (removed)
+                newSelection = QSet<QString>();
+        } else {
+            const std::optional<CanvasItem> parent = parentItem(item, items);
+            if (parent && parent->proxy.identifier)
+                newSelection = QSet<QString>{*parent->proxy.identifier};
+            removed = edit.removeFromParent(item, items);
+        }
+        if (removed)
+            edit.releaseImage(removed->imageName);
+    }
+    edit.commit(DeleteButton::title());
+    if (newSelection)
+        canvas->setSelection(*newSelection);
+}
+
+} // namespace corvantis
