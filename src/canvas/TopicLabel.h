@@ -1,0 +1,77 @@
+#pragma once
+
+#include "model/Topic.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <memory>
+
+class QPainter;
+
+namespace corvantis {
+
+// How a topic's label text is set, from its style with the canvas defaults:
+// the application font at 20 pixels in the primary colour, leading-aligned.
+struct TopicLabelStyle
+{
+    QFont font;
+    // The style's size as stored (limited to a drawable range); also the
+    // label's minimum height.
+    double fontSize = 20;
+    QColor color;
+    // Left, centre or right; justified text is set leading like left.
+    Qt::Alignment alignment = Qt::AlignLeft;
+
+    static TopicLabelStyle of(const Topic &topic);
+
+    // The options of the label's text (and of its editor): the alignment,
+    // wrapping at word boundaries and, for a word too long for the line,
+    // anywhere.
+    QTextOption textOption() const;
+};
+
+// The font named `family` at `pixelSize`: a name no installed font bears,
+// and the empty name, give the application font at that size.
+QFont labelFont(const QString &family, double pixelSize, bool underline, bool strikethrough);
+
+Qt::Alignment labelAlignment(const std::optional<TopicTextAlignment> &alignment);
+
+// Whether the topic shows a label part: always while its label is edited,
+// and otherwise unless it has an image and no label.
+bool isLabelShown(const Topic &topic, bool isEditingLabel);
+
+// A label's text laid out for drawing. Line breaks in the text are kept;
+// lines wrap at the width they are given.
+class LabelText
+{
+public:
+    LabelText(const QString &text, const TopicLabelStyle &style);
+
+    const QString &text() const { return m_text; }
+
+    // The width of the longest line when nothing wraps.
+    double naturalWidth();
+    // Lays the text out in lines of `width` and gives the size of the block
+    // (an empty text takes no room).
+    QSizeF layout(double width);
+    QSizeF size() const { return m_size; }
+
+    void draw(QPainter *painter, const QPointF &origin, const QColor &color) const;
+
+private:
+    double layoutLines(double width);
+
+    QString m_text;
+    std::unique_ptr<QTextLayout> m_layout;
+    QSizeF m_size;
+    double m_naturalWidth = -1;
+    double m_laidOutWidth = -1;
+};
+
+} // namespace corvantis

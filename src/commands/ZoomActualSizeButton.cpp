@@ -1,0 +1,22 @@
+#include "commands/ZoomActualSizeButton.h"
+
+#include "commands/ZoomFactors.h"
+
+#include <QCoreApplication>
+
+namespace corvantis {
+
+ZoomActualSizeButton::ZoomActualSizeButton(DocumentModel *model, QObject *parent)
+    : ZoomButton(
+        model,
+        //: Menu/Toolbar: Action to zoom at actual size the mindmap.
+        QCoreApplication::translate("ZoomActualSizeButton", "Actual Size"),
+        //: Menu/Toolbar: Help.
+        QCoreApplication::translate("ZoomActualSizeButton", "Actual Size"),
+        [](std::optional<double> zoom) { return zoom == defaultZoomFactor; },
+        // Also sets a zoom the view state did not store.
+        [](std::optional<double>) { return std::optional<double>(defaultZoomFactor); }, parent)
+{
+}
+
+} // namespace corvantis

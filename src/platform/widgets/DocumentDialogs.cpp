@@ -1,0 +1,81 @@
+#include "platform/widgets/DocumentDialogs.h"
+
+#include "platform/widgets/PackageFileDialog.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace corvantis {
+
+namespace {
+
+std::optional<QString> choosePath(PackageFileDialog::Purpose purpose, QWidget *parent, const QString &suggestedName)
+{
+    PackageFileDialog dialog(purpose, parent, suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty())
+        return std::nullopt;
+    return dialog.chosenPath();
+}
+
+UnsavedChangesChoice askAboutUnsavedChangesDialog(QWidget *parent, const QString &documentName)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Warning);
+    //: Asked when a mind map that was never saved is closed with changes; %1 is its name.
+    box.setText(QCoreApplication::translate("DocumentScene", "Do you want to save the changes made to “%1”?")
+                    .arg(documentName));
+    //: Below the question whether to save a mind map that was never saved.
+    box.setInformativeText(QCoreApplication::translate("DocumentScene", "Your changes will be lost if you don’t save them."));
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedChangesChoice::save;
+    case QMessageBox::Discard:
+        return UnsavedChangesChoice::discard;
+    default:
+        return UnsavedChangesChoice::cancel;
+    }
+}
+
+bool confirmCloseAfterFailedSaveDialog(QWidget *parent, const QString &documentName, const QString &reason)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Critical);
+    //: Shown when a mind map could not be saved as its window closes; %1 is its name.
+    box.setText(QCoreApplication::translate("DocumentScene", "“%1” could not be saved. Close it anyway and lose the changes?")
+                    .arg(documentName));
+    box.setInformativeText(reason);
+    box.setStandardButtons(QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Discard;
+}
+
+void showErrorDialog(QWidget *parent, const QString &message, const QString &reason)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Critical);
+    box.setText(message);
+    box.setInformativeText(reason);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+DocumentDialogs DocumentDialogs::standard()
+{
+    DocumentDialogs dialogs;
+    dialogs.chooseOpenPath = [](QWidget *parent) {
+        return choosePath(PackageFileDialog::Purpose::open, parent, QString());
+    };
+    dialogs.chooseSavePath = [](QWidget *parent, const QString &suggestedName) {
+        return choosePath(PackageFileDialog::Purpose::save, parent, suggestedName);
+    };
+    dialogs.askAboutUnsavedChanges = askAboutUnsavedChangesDialog;
+    dialogs.confirmCloseAfterFailedSave = confirmCloseAfterFailedSaveDialog;
+    dialogs.showError = showErrorDialog;
+    return dialogs;
+}
+
+} // namespace corvantis

@@ -1,0 +1,251 @@
+#include "window/DocumentScene.h"
+
+#include "platform/widgets/PackageNames.h"
+#include "window/DocumentSession.h"
+#include "window/DocumentStorage.h"
+#include "window/DocumentWindow.h"
+#include "window/DocumentWindowMenus.h"
+#include "window/WindowActions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace corvantis {
+
+namespace {
+
+// The same place on disk, also when reached through a link.
+QString comparablePath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+QString couldNotSave(const QString &documentName)
+{
+    //: A mind map could not be saved; %1 is its name.
+    return QCoreApplication::translate("DocumentScene", "“%1” could not be saved.").arg(documentName);
+}
+
+} // namespace
+
+DocumentScene::DocumentScene(Preferences &preferences, DocumentDialogs dialogs, QObject *parent)
+    : QObject(parent),
+      m_preferences(preferences),
+      m_dialogs(std::move(dialogs)),
+      m_autosaveDelay(DocumentSession::kDefaultAutosaveDelay)
+{
+}
+
+DocumentScene::~DocumentScene()
+{
+    // Deleting a window takes it out of the list.
+    while (!m_windows.isEmpty())
+        delete m_windows.first();
+}
+
+QList<DocumentWindow *> DocumentScene::windows() const
+{
+    return m_windows;
+}
+
+DocumentWindow *DocumentScene::windowForPath(const QString &path) const
+{
+    const QString wanted = comparablePath(path);
+    for (DocumentWindow *window : windows())
+        if (!window->session()->isUntitled() && comparablePath(window->session()->filePath()) == wanted)
+            return window;
+    return nullptr;
+}
+
+QString DocumentScene::nextUntitledName() const
+{
+    //: The name of a new mind map that has not been saved yet.
+    const QString base = QCoreApplication::translate("DocumentScene", "Untitled");
+    QStringList taken;
+    for (DocumentWindow *window : windows())
+        if (window->session()->isUntitled())
+            taken.append(window->session()->displayName());
+    QString name = base;
+    for (int number = 2; taken.contains(name); ++number)
+        name = base + QLatin1Char(' ') + QString::number(number);
+    return name;
+}
+
+DocumentWindow *DocumentScene::newDocument()
+{
+    auto *session = new DocumentSession(Document::makeNew(), QString());
+    session->setUntitledName(nextUntitledName());
+    return addWindow(session);
+}
+
+DocumentWindow *DocumentScene::openDocument(const QString &path, QWidget *dialogParent)
+{
+    const QString absolutePath = QFileInfo(path).absoluteFilePath();
+    if (DocumentWindow *open = windowForPath(absolutePath)) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    QString reason;
+    std::optional<Document> document = readDocumentPackage(absolutePath, &reason);
+    if (!document) {
+        //: A mind map could not be opened; %1 is its file name.
+        m_dialogs.showError(dialogParent, QCoreApplication::translate("DocumentScene", "“%1” could not be opened.")
+                                              .arg(QFileInfo(absolutePath).fileName()),
+                            reason);
+        return nullptr;
+    }
+    return addWindow(new DocumentSession(std::move(*document), absolutePath));
+}
+
+DocumentWindow *DocumentScene::chooseAndOpenDocument(QWidget *dialogParent)
+{
+    const std::optional<QString> path = m_dialogs.chooseOpenPath(dialogParent);
+    return path ? openDocument(*path, dialogParent) : nullptr;
+}
+
+DocumentWindow *DocumentScene::addWindow(DocumentSession *session)
+{
+    session->setAutosaveDelay(m_autosaveDelay);
+    auto *window = new DocumentWindow(session, m_preferences);
+    window->setCloseGuard([this](DocumentWindow &closing) { return mayClose(closing); });
+    connect(session, &DocumentSession::autosaveFailed, window, [this, window](const QString &reason) {
+        m_dialogs.showError(window, couldNotSave(window->session()->displayName()), reason);
+    });
+    installCommands(*window);
+    installMenus(*window);
+    m_windows.append(window);
+    connect(window, &DocumentWindow::closed, this, [this, window] { m_windows.removeAll(window); });
+    connect(window, &QObject::destroyed, this, [this, window] { m_windows.removeAll(window); });
+    window->show();
+    window->activateWindow();
+    return window;
+}
+
+void DocumentScene::installCommands(DocumentWindow &window)
+{
+    const auto add = [&](const QString &name, const QString &title, const QKeySequence &shortcut, auto perform) {
+        auto *action = new QAction(title, &window);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, perform);
+        window.actions().add(name, action);
+    };
+    QPointer<DocumentWindow> target(&window);
+    //: Menu: makes a new mind map in a window of its own.
+    add(WindowActions::newDocument, QCoreApplication::translate("DocumentScene", "New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+        [this] { newDocument(); });
+    //: Menu: opens a mind map from disk.
+    add(WindowActions::openDocument, QCoreApplication::translate("DocumentScene", "Open…"),
+        QKeySequence(Qt::CTRL | Qt::Key_O), [this, target] { chooseAndOpenDocument(target); });
+    //: Menu: saves the mind map.
+    add(WindowActions::saveDocument, QCoreApplication::translate("DocumentScene", "Save"),
+        QKeySequence(Qt::CTRL | Qt::Key_S), [this, target] {
+            if (target)
+                save(*target);
+        });
+    //: Menu: saves the mind map under another name or in another place.
+    add(WindowActions::saveDocumentAs, QCoreApplication::translate("DocumentScene", "Save As…"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this, target] {
+            if (target)
+                saveAs(*target);
+        });
+    //: Menu: closes the window of the mind map.
+    add(WindowActions::closeWindow, QCoreApplication::translate("DocumentScene", "Close"),
+        QKeySequence(Qt::CTRL | Qt::Key_W), [target] {
+            if (target)
+                target->close();
+        });
+    //: Menu: closes every window and ends the program.
+    add(WindowActions::quit, QCoreApplication::translate("DocumentScene", "Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+        [this] {
+            if (closeAll())
+                QCoreApplication::quit();
+        });
+}
+
+bool DocumentScene::save(DocumentWindow &window)
+{
+    window.finishEditing();
+    DocumentSession *session = window.session();
+    if (session->isUntitled())
+        return saveAs(window);
+    QString reason;
+    if (session->save(&reason))
+        return true;
+    m_dialogs.showError(&window, couldNotSave(session->displayName()), reason);
+    return false;
+}
+
+bool DocumentScene::saveAs(DocumentWindow &window)
+{
+    window.finishEditing();
+    DocumentSession *session = window.session();
+    const QString suggested = session->isUntitled() ? withPackageExtension(session->displayName())
+                                                    : QFileInfo(session->filePath()).fileName();
+    const std::optional<QString> chosen = m_dialogs.chooseSavePath(&window, suggested);
+    if (!chosen)
+        return false;
+    const QString path = QFileInfo(withPackageExtension(*chosen)).absoluteFilePath();
+    if (DocumentWindow *other = windowForPath(path); other && other != &window) {
+        m_dialogs.showError(&window, couldNotSave(session->displayName()),
+                            //: Saving over a mind map that another window shows; %1 is its file name.
+                            QCoreApplication::translate("DocumentScene", "“%1” is open in another window.")
+                                .arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    QString reason;
+    if (session->saveAs(path, &reason))
+        return true;
+    m_dialogs.showError(&window, couldNotSave(session->displayName()), reason);
+    return false;
+}
+
+bool DocumentScene::mayClose(DocumentWindow &window)
+{
+    window.finishEditing();
+    DocumentSession *session = window.session();
+    if (!session->isModified())
+        return true;
+    if (!session->isUntitled()) {
+        QString reason;
+        if (session->save(&reason))
+            return true;
+        return m_dialogs.confirmCloseAfterFailedSave(&window, session->displayName(), reason);
+    }
+    switch (m_dialogs.askAboutUnsavedChanges(&window, session->displayName())) {
+    case UnsavedChangesChoice::save:
+        return saveAs(window);
+    case UnsavedChangesChoice::discard:
+        return true;
+    case UnsavedChangesChoice::cancel:
+        return false;
+    }
+    return false;
+}
+
+bool DocumentScene::closeAll()
+{
+    for (DocumentWindow *window : windows())
+        if (!window->close())
+            return false;
+    return true;
+}
+
+void DocumentScene::saveAllWithPackages()
+{
+    for (DocumentWindow *window : windows()) {
+        window->finishEditing();
+        DocumentSession *session = window->session();
+        if (session->isUntitled() || !session->isModified())
+            continue;
+        if (QString reason; !session->save(&reason))
+            qWarning("%s %s", qPrintable(couldNotSave(session->displayName())), qPrintable(reason));
+    }
+}
+
+} // namespace corvantis

@@ -1,0 +1,82 @@
+#include "window/DocumentSession.h"
+
+#include "platform/widgets/PackageNames.h"
+#include "window/DocumentStorage.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace corvantis {
+
+DocumentSession::DocumentSession(Document document, const QString &filePath, QObject *parent)
+    : QObject(parent), m_model(std::move(document)), m_undoStack(m_model.undoStack()), m_filePath(filePath)
+{
+    m_autosave.setSingleShot(true);
+    m_autosave.setInterval(kDefaultAutosaveDelay);
+    connect(&m_autosave, &QTimer::timeout, this, &DocumentSession::autosave);
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &DocumentSession::changed);
+}
+
+DocumentSession::~DocumentSession()
+{
+    // The undo stack announces its clearing as it goes, after the timer is gone.
+    disconnect(m_undoStack, nullptr, this, nullptr);
+}
+
+bool DocumentSession::isModified() const
+{
+    return !m_undoStack->isClean();
+}
+
+QString DocumentSession::displayName() const
+{
+    if (isUntitled())
+        return m_untitledName;
+    const QString name = QFileInfo(m_filePath).fileName();
+    return hasPackageExtension(name) ? QFileInfo(name).completeBaseName() : name;
+}
+
+bool DocumentSession::save(QString *error)
+{
+    if (isUntitled()) {
+        if (error)
+            //: Saving a mind map that has no file yet without choosing one.
+            *error = QCoreApplication::translate("DocumentScene", "The mind map has no file yet.");
+        return false;
+    }
+    return saveAs(m_filePath, error);
+}
+
+bool DocumentSession::saveAs(const QString &path, QString *error)
+{
+    if (!writeDocumentPackage(m_model.document(), path, error))
+        return false;
+    m_autosave.stop();
+    m_undoStack->setClean();
+    if (path != m_filePath) {
+        m_filePath = path;
+        emit filePathChanged(m_filePath);
+    }
+    return true;
+}
+
+void DocumentSession::changed()
+{
+    // Untitled documents wait for the user to choose a place.
+    if (!isUntitled() && isModified())
+        m_autosave.start();
+    else
+        m_autosave.stop();
+}
+
+void DocumentSession::autosave()
+{
+    if (isUntitled() || !isModified())
+        return;
+    QString reason;
+    if (!save(&reason))
+        emit autosaveFailed(reason);
+}
+
+} // namespace corvantis

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "document/Document.h"
+#include "document/DocumentModel.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace corvantis {
+
+// One open document: its model, the package it is kept in (none for an
+// untitled document), whether it has unsaved changes (the undo stack is away
+// from its clean state), and the automatic save of a document that has a
+// package, a few quiet seconds after each change. An untitled document is
+// never saved automatically: it is written only where the user chooses.
+class DocumentSession : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kDefaultAutosaveDelay = 3000;
+
+    // An untitled document when `filePath` is empty.
+    DocumentSession(Document document, const QString &filePath, QObject *parent = nullptr);
+    ~DocumentSession() override;
+
+    DocumentModel *model() { return &m_model; }
+    const DocumentModel *model() const { return &m_model; }
+
+    const QString &filePath() const { return m_filePath; }
+    bool isUntitled() const { return m_filePath.isEmpty(); }
+    bool isModified() const;
+
+    // The package's name without the extension, or the untitled name.
+    QString displayName() const;
+    void setUntitledName(const QString &name) { m_untitledName = name; }
+
+    // Writes the document into its package. Fails for an untitled document.
+    bool save(QString *error = nullptr);
+    // Writes the document into the package at `path`, which then becomes
+    // the document's package.
+    bool saveAs(const QString &path, QString *error = nullptr);
+
+    // Milliseconds of quiet after a change before the automatic save.
+    void setAutosaveDelay(int milliseconds) { m_autosave.setInterval(milliseconds); }
+    bool isAutosavePending() const { return m_autosave.isActive(); }
+
+signals:
+    void modifiedChanged(bool modified);
+    void filePathChanged(const QString &filePath);
+    // An automatic save failed; nothing was written.
+    void autosaveFailed(const QString &reason);
+
+private:
+    void changed();
+    void autosave();
+
+    DocumentModel m_model;
+    QUndoStack *const m_undoStack;
+    QString m_filePath;
+    QString m_untitledName;
+    QTimer m_autosave;
+};
+
+} // namespace corvantis

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "document/Document.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace corvantis {
+
+// Reading and saving document packages on disk.
+
+// Opens the package at `path`. First cleans what an interrupted save left
+// beside it (a half-written copy is removed; a package found only as its
+// backup is put back), then reads the folder within the package limits and
+// decodes the document. On failure, `error` says why; the package itself is
+// never changed by reading it.
+std::optional<Document> readDocumentPackage(const QString &path, QString *error = nullptr);
+
+// Saves the document as the package at `path`: the whole package is built
+// first, so a document that cannot be encoded leaves the disk untouched;
+// then it replaces what is at `path` atomically. A path that holds something
+// other than a package (a plain file, a folder without the document
+// extension) is refused rather than replaced.
+bool writeDocumentPackage(const Document &document, const QString &path, QString *error = nullptr);
+
+} // namespace corvantis

@@ -1,0 +1,173 @@
+#include "window/DocumentWindow.h"
+
+#include "canvas/Canvas.h"
+#include "canvas/CanvasView.h"
+#include "platform/Preferences.h"
+#include "platform/widgets/FloatingPanel.h"
+#include "window/ActionBar.h"
+#include "window/DocumentSession.h"
+#include "window/ImageImporter.h"
+#include "window/PanelState.h"
+#include "window/PresentationHost.h"
+#include "window/TopicCommands.h"
+#include "window/WindowActions.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace corvantis {
+
+namespace {
+
+constexpr QSize kDefaultSize(1100, 760);
+
+} // namespace
+
+DocumentWindow::DocumentWindow(DocumentSession *session, Preferences &preferences, QWidget *parent)
+    : QMainWindow(parent),
+      m_session(session),
+      m_canvas(new Canvas(this)),
+      m_context(new WindowContext(session->model(), m_canvas, this)),
+      m_actions(new WindowActions(this))
+{
+    m_session->setParent(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(kDefaultSize);
+
+    // Seeded before the mirror starts, so that opening a window writes nothing.
+    applyPanelState(*m_context, readPanelState(preferences));
+    mirrorPanelState(*m_context, preferences);
+
+    makeCommands();
+    makeContent();
+    makeHosts();
+
+    connect(m_session, &DocumentSession::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(m_session, &DocumentSession::filePathChanged, this, &DocumentWindow::updateTitle);
+    connect(m_context, &WindowContext::flagChanged, this, [this](WindowContext::Flag flag, bool value) {
+        if (flag == WindowContext::Flag::IsSearchPresented)
+            m_searchPanel->setPresented(value);
+        else if (flag == WindowContext::Flag::IsInspectorPresented)
+            m_inspectorPanel->setPresented(value);
+        updateActionBar();
+    });
+    updateTitle();
+    setWindowModified(m_session->isModified());
+}
+
+DocumentWindow::~DocumentWindow()
+{
+    // The views lean on the canvas, the context and the document: they go first.
+    delete takeCentralWidget();
+}
+
+void DocumentWindow::makeCommands()
+{
+    QUndoStack *undoStack = m_session->model()->undoStack();
+    //: Menu: undoes the last change; %1 is what the change was, when it has a name.
+    QAction *undo = undoStack->createUndoAction(this, QCoreApplication::translate("DocumentWindow", "Undo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    //: Menu: redoes the last undone change.
+    QAction *redo = undoStack->createRedoAction(this, QCoreApplication::translate("DocumentWindow", "Redo"));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    m_actions->add(WindowActions::undo, undo);
+    m_actions->add(WindowActions::redo, redo);
+    addTopicCommands(*m_actions, *m_context);
+}
+
+void DocumentWindow::makeContent()
+{
+    auto *area = new QWidget(this);
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new CanvasView(m_context, area));
+    setCentralWidget(area);
+
+    // Later panels are drawn above earlier ones.
+    m_searchPanel = new FloatingPanel(FloatingPanel::Placement::topLeading, true, {}, area);
+    m_inspectorPanel = new FloatingPanel(FloatingPanel::Placement::topTrailing, true, {}, area);
+    m_actionBarPanel = new FloatingPanel(FloatingPanel::Placement::bottom, false, [this](QWidget *panel) {
+        return new ActionBar({m_actions->action(QStringLiteral("AddChildTopicButton")),
+                              m_actions->action(QStringLiteral("AddSiblingTopicButton")),
+                              m_actions->action(QStringLiteral("NoteEditorButton")),
+                              m_actions->action(QStringLiteral("LinkEditorButton")),
+                              m_actions->action(QStringLiteral("EditTopicLabelButton"))},
+                             panel);
+    }, area);
+
+    m_searchPanel->setPresented(m_context->flag(WindowContext::Flag::IsSearchPresented));
+    m_inspectorPanel->setPresented(m_context->flag(WindowContext::Flag::IsInspectorPresented));
+    updateActionBar();
+}
+
+void DocumentWindow::makeHosts()
+{
+    using Flag = WindowContext::Flag;
+    // The theme picker, the settings and the exporters bring their own dialogs.
+    for (Flag flag : {Flag::IsThemePickerPresented, Flag::IsSettingsPresented, Flag::IsExportAsTextPresented,
+                      Flag::IsExportAsOPMLPresented})
+        m_hosts.append(new PresentationHost(*m_context, flag, this));
+    m_hosts.append(new PresentationHost(*m_context, Flag::IsImagePickerPresented, this, makeImageImporter));
+}
+
+PresentationHost *DocumentWindow::presentationHost(WindowContext::Flag flag) const
+{
+    for (PresentationHost *host : m_hosts)
+        if (host->flag() == flag)
+            return host;
+    return nullptr;
+}
+
+void DocumentWindow::finishEditing()
+{
+    if (!m_context->flag(WindowContext::Flag::EditTopicLabel))
+        return;
+    m_canvas->setEditing(false);
+    m_context->setFlag(WindowContext::Flag::EditTopicLabel, false);
+}
+
+SizeClasses DocumentWindow::sizeClasses() const
+{
+    return m_fixedSizeClasses.value_or(sizeClassesOf(size()));
+}
+
+void DocumentWindow::setFixedSizeClasses(std::optional<SizeClasses> classes)
+{
+    m_fixedSizeClasses = classes;
+    updateActionBar();
+}
+
+void DocumentWindow::updateActionBar()
+{
+    if (!m_actionBarPanel)
+        return;
+    m_actionBarPanel->setPresented(isActionBarShown(sizeClasses(),
+                                                    m_context->flag(WindowContext::Flag::IsInspectorPresented),
+                                                    m_context->flag(WindowContext::Flag::IsSearchPresented)));
+}
+
+void DocumentWindow::updateTitle()
+{
+    setWindowTitle(m_session->displayName() + QStringLiteral("[*]"));
+}
+
+void DocumentWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    updateActionBar();
+}
+
+void DocumentWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closeGuard && !m_closeGuard(*this)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    emit closed();
+}
+
+} // namespace corvantis

@@ -1,0 +1,171 @@
+#include "commands/DocumentZoom.h"
+#include "commands/ZoomActualSizeButton.h"
+#include "commands/ZoomFactors.h"
+#include "commands/ZoomInButton.h"
+#include "commands/ZoomOutButton.h"
+#include "document/DocumentModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace corvantis;
+
+namespace {
+
+Document documentAtZoom(std::optional<double> zoom, bool withViewState = true)
+{
+    Document document;
+    if (withViewState)
+        document.viewState = ViewState{zoom, Point{12, 34}};
+    return document;
+}
+
+std::optional<double> zoomOf(const DocumentModel &model)
+{
+    return storedZoomScale(model.document());
+}
+
+} // namespace
+
+TEST(ZoomFactors, TableAndLimits)
+{
+    EXPECT_EQ(zoomFactors(), (QList<double>{0.1, 0.25, 0.5, 0.75, 1, 1.25, 1.5, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(defaultZoomFactor, 1.0);
+    EXPECT_EQ(clampedZoomFactor(9), 6);
+    EXPECT_EQ(clampedZoomFactor(0.05), 0.1);
+    EXPECT_EQ(clampedZoomFactor(2.7), 2.7);
+    EXPECT_EQ(clampedZoomFactor(std::numeric_limits<double>::infinity()), 6);
+    EXPECT_EQ(clampedZoomFactor(std::nan("")), 1);
+}
+
+TEST(ZoomFactors, StepsFromAndBetweenEntries)
+{
+    struct Case { double zoom; std::optional<double> larger, smaller; };
+    const Case cases[] = {
+        {1, 1.25, 0.75},
+        {0.1, 0.25, std::nullopt},
+        {6, std::nullopt, 5},
+        // Left between entries by a pinch: the neighbouring entries.
+        {1.37, 1.5, 1.25},
+        {0.1000000001, 0.25, 0.1},
+        {7, std::nullopt, 6},
+        {0.01, 0.1, std::nullopt},
+        {std::nan(""), std::nullopt, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(nextLargerZoomFactor(c.zoom), c.larger) << c.zoom;
+        EXPECT_EQ(nextSmallerZoomFactor(c.zoom), c.smaller) << c.zoom;
+    }
+}
+
+TEST(ZoomButtons, ZoomInWalksUpTheTableAndStopsAtTheEnd)
+{
+    DocumentModel model(documentAtZoom(1));
+    ZoomInButton zoomIn(&model);
+    ZoomActualSizeButton actualSize(&model);
+    EXPECT_FALSE(actualSize.action()->isEnabled());
+
+    QList<double> reached;
+    while (zoomIn.action()->isEnabled() && reached.size() < 20) {
+        zoomIn.action()->trigger();
+        reached.append(*zoomOf(model));
+    }
+    EXPECT_EQ(reached, (QList<double>{1.25, 1.5, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(actualSize.action()->isEnabled());
+    // The scroll position is left alone.
+    EXPECT_EQ(model.document().viewState->scrollPosition, (Point{12, 34}));
+
+    actualSize.action()->trigger();
+    EXPECT_EQ(zoomOf(model), 1.0);
+    EXPECT_FALSE(actualSize.action()->isEnabled());
+    // Every step is one undo step.
+    EXPECT_EQ(model.undoStack()->count(), 8);
+}
+
+TEST(ZoomButtons, ZoomOutWalksDownAndDisablesAtTheFirstEntry)
+{
+    DocumentModel model(documentAtZoom(0.5));
+    ZoomOutButton zoomOut(&model);
+    zoomOut.action()->trigger();
+    EXPECT_EQ(zoomOf(model), 0.25);
+    zoomOut.action()->trigger();
+    EXPECT_EQ(zoomOf(model), 0.1);
+    EXPECT_FALSE(zoomOut.action()->isEnabled());
+
+    DocumentModel top(documentAtZoom(6));
+    ZoomOutButton fromTop(&top);
+    fromTop.action()->trigger();
+    EXPECT_EQ(zoomOf(top), 5.0);
+}
+
+TEST(ZoomButtons, ZoomBetweenEntriesStepsToTheNeighbours)
+{
+    DocumentModel model(documentAtZoom(1.37));
+    ZoomInButton zoomIn(&model);
+    ZoomOutButton zoomOut(&model);
+    EXPECT_TRUE(zoomIn.action()->isEnabled());
+    EXPECT_TRUE(zoomOut.action()->isEnabled());
+    zoomIn.action()->trigger();
+    EXPECT_EQ(zoomOf(model), 1.5);
+
+    model.setDocument(documentAtZoom(1.37));
+    zoomOut.action()->trigger();
+    EXPECT_EQ(zoomOf(model), 1.25);
+
+    // Compared exactly: just above the first entry still steps down.
+    model.setDocument(documentAtZoom(0.1000000001));
+    EXPECT_TRUE(zoomOut.action()->isEnabled());
+    zoomOut.action()->trigger();
+    EXPECT_EQ(zoomOf(model), 0.1);
+
+    // Beyond the table (a stored document may hold anything).
+    model.setDocument(documentAtZoom(9));
+    EXPECT_FALSE(zoomIn.action()->isEnabled());
+    zoomOut.action()->trigger();
+    EXPECT_EQ(zoomOf(model), 6.0);
+}
+
+TEST(ZoomButtons, MissingZoomOrViewStateOrDocument)
+{
+    // A view state without a zoom: the steps have nothing to step from;
+    // Actual Size sets 1.
+    DocumentModel noZoom(documentAtZoom(std::nullopt));
+    ZoomInButton zoomIn(&noZoom);
+    ZoomOutButton zoomOut(&noZoom);
+    ZoomActualSizeButton actualSize(&noZoom);
+    EXPECT_TRUE(zoomIn.action()->isEnabled());
+    EXPECT_TRUE(zoomOut.action()->isEnabled());
+    EXPECT_TRUE(actualSize.action()->isEnabled());
+    zoomIn.action()->trigger();
+    zoomOut.action()->trigger();
+    EXPECT_EQ(zoomOf(noZoom), std::nullopt);
+    actualSize.action()->trigger();
+    EXPECT_EQ(zoomOf(noZoom), 1.0);
+
+    // No view state: nothing is written.
+    DocumentModel noViewState(documentAtZoom(std::nullopt, false));
+    ZoomActualSizeButton actualSizeWithout(&noViewState);
+    actualSizeWithout.action()->trigger();
+    EXPECT_FALSE(noViewState.document().viewState.has_value());
+    EXPECT_EQ(noViewState.undoStack()->count(), 0);
+
+    // No document at all.
+    ZoomInButton detached(nullptr);
+    EXPECT_FALSE(detached.action()->isEnabled());
+    detached.action()->trigger();
+}
+
+TEST(ZoomButtons, TitlesAndHelp)
+{
+    DocumentModel model(documentAtZoom(1));
+    ZoomInButton zoomIn(&model);
+    ZoomOutButton zoomOut(&model);
+    ZoomActualSizeButton actualSize(&model);
+    EXPECT_EQ(zoomIn.action()->text(), "Zoom In");
+    EXPECT_EQ(zoomOut.action()->text(), "Zoom Out");
+    EXPECT_EQ(actualSize.action()->text(), "Actual Size");
+    EXPECT_EQ(actualSize.action()->toolTip(), "Actual Size");
+    EXPECT_TRUE(zoomIn.action()->icon().isNull());
+}
