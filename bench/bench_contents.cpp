@@ -11,9 +11,10 @@
 #include <QColor>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <queue>
+#include <vector>
 
 using namespace corvantis;
 
@@ -195,15 +196,25 @@ void BM_LibplistWrite(benchmark::State &state)
     plist_free(root);
 }
 
+// Three map sizes; the fastest of five runs is reported beside the median, as
+// it is the figure least disturbed by other work on the machine.
+void mapSizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+    benchmark->ReportAggregatesOnly(true)->ComputeStatistics("min", [](const std::vector<double> &times) {
+        return *std::min_element(times.begin(), times.end());
+    });
+}
+
 } // namespace
 
-BENCHMARK(BM_DecodeContents)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodeContents)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadPlistOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeRecordsOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodeRecordsOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WritePlistOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LibplistParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LibplistWrite)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeContents)->Apply(mapSizes);
+BENCHMARK(BM_EncodeContents)->Apply(mapSizes);
+BENCHMARK(BM_ReadPlistOnly)->Apply(mapSizes);
+BENCHMARK(BM_DecodeRecordsOnly)->Apply(mapSizes);
+BENCHMARK(BM_EncodeRecordsOnly)->Apply(mapSizes);
+BENCHMARK(BM_WritePlistOnly)->Apply(mapSizes);
+BENCHMARK(BM_LibplistParse)->Apply(mapSizes);
+BENCHMARK(BM_LibplistWrite)->Apply(mapSizes);
 
 BENCHMARK_MAIN();

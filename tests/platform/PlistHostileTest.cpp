@@ -150,13 +150,21 @@ TEST(PlistHostile, BinaryCyclesFailToDecode)
 TEST(PlistHostile, SharedBinaryObjectsCannotMultiply)
 {
     // Each level holds the next one twice: 2^60 nodes once expanded.
-    BinaryPlistBuilder builder;
+    BinaryPlistBuilder doubling;
     for (std::uint64_t level = 0; level < 60; ++level)
-        builder.addArray({level + 1, level + 1});
-    builder.addArray();
-    DecodeError error;
-    EXPECT_FALSE(read(builder.build(0), &error));
-    EXPECT_TRUE(error.message.contains("expand")) << error.message.toStdString();
+        doubling.addArray({level + 1, level + 1});
+    doubling.addArray();
+
+    // One string of 1 MiB held 300 times: 300 MiB once copied.
+    BinaryPlistBuilder bigLeaf;
+    const auto text = bigLeaf.addString(QByteArray(1 << 20, 'x'));
+    bigLeaf.addArray(std::vector<BinaryPlistBuilder::Ref>(300, text));
+
+    for (const QByteArray &bytes : {doubling.build(0), bigLeaf.build(1)}) {
+        DecodeError error;
+        EXPECT_FALSE(read(bytes, &error));
+        EXPECT_TRUE(error.message.contains("expand")) << error.message.toStdString();
+    }
 }
 
 TEST(PlistHostile, DictionariesOverTheKeyLimitFail)
@@ -197,20 +205,22 @@ TEST(PlistHostile, InputOverTheSizeLimitFailsUnread)
 TEST(PlistHostile, MutatedBinaryNeverCrashes)
 {
     Dictionary dictionary;
-    dictionary.insert("Topics", Array{Value(Dictionary()), Value(Array{Value("a"), Value(2.5), Value(7)})});
+    dictionary.insert("Topics", Array{Value(Dictionary()), Value(Array{Value("a"), Value(2.5), Value(-7)})});
     dictionary.insert("Data", QByteArray(40, 'x'));
     dictionary.insert("Date", Date{1e6});
+    dictionary.insert(QString::fromUtf8("Schlüssel"), QString::fromUtf8("Wert ä"));
+    dictionary.insert("Flags", Array(16, Value(true)));
     const QByteArray honest = *write(Value(dictionary), Format::Binary);
 
     std::mt19937 random(7);
     std::uniform_int_distribution<qsizetype> position(8, honest.size() - 1);
     std::uniform_int_distribution<int> byte(0, 255);
-    for (int round = 0; round < 5000; ++round) {
+    for (int round = 0; round < 20000; ++round) {
         QByteArray bytes = honest;
         for (int n = 1 + round % 4; n > 0; --n)
             bytes[position(random)] = char(byte(random));
         read(bytes);
-        if (!checkBinaryPlist(bytes, kMaxDepth, kMaxDictionarySize, nullptr))
+        if (!checkBinaryPlist(bytes, kMaxDepth, kMaxDictionarySize, kMaxInputSize, nullptr))
             continue;
         plist_t root = nullptr;
         plist_from_bin(bytes.constData(), std::uint32_t(bytes.size()), &root);
@@ -219,7 +229,7 @@ TEST(PlistHostile, MutatedBinaryNeverCrashes)
         const PlistNode tree(root);
         const int depth = depthOf(root);
         if (depth > 0) {
-            EXPECT_FALSE(checkBinaryPlist(bytes, depth - 1, kMaxDictionarySize, nullptr)) << round;
+            EXPECT_FALSE(checkBinaryPlist(bytes, depth - 1, kMaxDictionarySize, kMaxInputSize, nullptr)) << round;
         }
     }
 }

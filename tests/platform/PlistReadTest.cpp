@@ -126,6 +126,9 @@ TEST(PlistRead, RejectsMalformedInput)
     BinaryPlistBuilder numberKey;
     const auto key = numberKey.addRaw("\x10\x01");
     const auto numberKeyed = numberKey.addDictionary({key}, {numberKey.addTrue()});
+    BinaryPlistBuilder nulKey;
+    const auto keyWithNul = nulKey.addString(QByteArray("a\0b", 3));
+    const auto nulKeyed = nulKey.addDictionary({keyWithNul}, {nulKey.addTrue()});
     BinaryPlistBuilder uid;
     uid.addArray({1});
     uid.addRaw("\x80\x05");
@@ -150,6 +153,7 @@ TEST(PlistRead, RejectsMalformedInput)
         {"binary reference size zero", patched(binary, -25, 0)},
         {"binary offset size nine", patched(binary, -26, 9)},
         {"binary dictionary with a number key", numberKey.build(numberKeyed)},
+        {"binary dictionary key holding NUL", nulKey.build(nulKeyed)},
         {"binary UID", uid.build(0)},
     };
     for (const MalformedCase &input : cases) {

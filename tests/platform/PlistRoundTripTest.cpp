@@ -27,9 +27,15 @@ Value everyType()
     root.insert("zeta", "first key written");
     root.insert("alpha", true);
     root.insert("false", false);
-    root.insert("integers", Array{Value(0), Value(-1), Value(std::int64_t(1) << 40),
+    root.insert("integers", Array{Value(0), Value(-1), Value(255), Value(256), Value(65535), Value(65536),
+                                  Value(std::int64_t(0xffffffff)), Value(std::int64_t(1) << 32),
                                   Value(std::numeric_limits<std::int64_t>::max()),
                                   Value(std::numeric_limits<std::int64_t>::min())});
+    // Enough objects for wider references and counts.
+    Array many;
+    for (int i = 0; i < 300; ++i)
+        many.push_back(Value(QStringLiteral("item %1").arg(i)));
+    root.insert("many", std::move(many));
     root.insert("reals", Array{Value(0.1), Value(-2.5), Value(1e300), Value(5e-324), Value(12.3),
                                Value(std::numeric_limits<double>::infinity()),
                                Value(-std::numeric_limits<double>::infinity()),

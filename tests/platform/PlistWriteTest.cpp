@@ -2,10 +2,13 @@
 
 #include "PlistTestSupport.h"
 
+#include <plist/plist.h>
+
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 
 using namespace corvantis::plist;
@@ -102,10 +105,64 @@ TEST(PlistWrite, RefusesWhatCannotBeWritten)
     }
 }
 
+TEST(PlistWrite, BinaryStoresEachStringOnce)
+{
+    Array topics;
+    for (int i = 0; i < 100; ++i) {
+        Dictionary topic;
+        topic.insert("Title", "Same title");
+        topic.insert("Index", i);
+        topics.push_back(Value(std::move(topic)));
+    }
+    const std::optional<QByteArray> bytes = write(Value(topics), Format::Binary);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->count("Title"), 1);
+    EXPECT_EQ(bytes->count("Same title"), 1);
+    EXPECT_EQ(read(*bytes), Value(topics));
+}
+
 TEST(PlistWrite, XmlHasTheStandardHeader)
 {
     const std::optional<QByteArray> bytes = write(Value(Dictionary()), Format::Xml);
     ASSERT_TRUE(bytes);
     EXPECT_TRUE(bytes->startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist"));
     EXPECT_TRUE(bytes->contains("<plist version=\"1.0\">\n<dict/>\n</plist>"));
+}
+
+// Written XML is laid out exactly as libplist writes it, so files look the
+// same whichever wrote them.
+TEST(PlistWrite, XmlMatchesLibplistLayout)
+{
+    Dictionary dictionary;
+    dictionary.insert("text", QString::fromUtf8("a<b>&c \"' ]]> ä😀\r\n"));
+    dictionary.insert("k<&>", "");
+    dictionary.insert("numbers", Array{Value(0), Value(-1), Value(std::numeric_limits<std::int64_t>::min()),
+                                       Value(0.0), Value(1.0), Value(0.1), Value(1e16), Value(1e17), Value(1e-7),
+                                       Value(5e-324), Value(std::numeric_limits<double>::quiet_NaN()),
+                                       Value(std::numeric_limits<double>::infinity()),
+                                       Value(-std::numeric_limits<double>::infinity())});
+    dictionary.insert("flags", Array{Value(true), Value(false)});
+    dictionary.insert("dates", Array{Value(Date{0}), Value(Date{-978307200.5}), Value(Date{1e9 + 0.75}),
+                                     Value(Date{double(std::numeric_limits<std::int32_t>::min())})});
+    dictionary.insert("data", Array{Value(QByteArray()), Value(QByteArray(1, '\xab')), Value(QByteArray(200, '\x5a'))});
+    dictionary.insert("empty", Array{Value(Array()), Value(Dictionary())});
+    // Base64 lines narrow with depth, down to a limit.
+    Value deepData(QByteArray(100, '\x01'));
+    for (int level = 0; level < 10; ++level)
+        deepData = Value(Array{std::move(deepData)});
+    dictionary.insert("deep", std::move(deepData));
+
+    const std::optional<QByteArray> ours = write(Value(std::move(dictionary)), Format::Xml);
+    ASSERT_TRUE(ours);
+    plist_t tree = nullptr;
+    plist_from_xml(ours->constData(), std::uint32_t(ours->size()), &tree);
+    ASSERT_TRUE(tree);
+    char *theirs = nullptr;
+    std::uint32_t length = 0;
+    plist_to_xml(tree, &theirs, &length);
+    plist_free(tree);
+    ASSERT_TRUE(theirs);
+    const QByteArray libplistXml(theirs, qsizetype(length));
+    plist_to_xml_free(theirs);
+    EXPECT_EQ(*ours, libplistXml);
 }

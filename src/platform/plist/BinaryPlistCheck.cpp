@@ -17,30 +17,35 @@ enum class ObjectKind { Leaf, String, Array, Dictionary };
 struct ObjectShape
 {
     ObjectKind kind = ObjectKind::Leaf;
-    std::uint64_t refsStart = 0; // where the references of a container begin
-    std::uint64_t entries = 0; // elements of an array, pairs of a dictionary
+    std::uint64_t refsStart = 0; // where the references of a container, or the characters of a string, begin
+    std::uint64_t entries = 0; // elements of an array, pairs of a dictionary, units of a string
+    std::uint64_t unitSize = 1; // of a string
 
     bool isContainer() const { return kind == ObjectKind::Array || kind == ObjectKind::Dictionary; }
+    std::uint64_t payloadSize() const { return isContainer() ? 0 : entries * unitSize; }
     std::uint64_t refCount() const { return kind == ObjectKind::Dictionary ? 2 * entries : entries; }
 };
 
-// Nesting height and expanded node count per object, filled in as the walk
+// Nesting height and expanded weight per object, filled in as the walk
 // finishes objects. A height beyond any allowed depth marks objects not yet
 // finished.
 constexpr std::uint16_t kUnvisited = 0xffff;
 constexpr std::uint16_t kInProgress = 0xfffe;
 
+// What an object weighs once libplist has copied it out of the graph: a
+// fixed share per node, about the smallest tag it would take in XML, plus the
+// bytes of a string or data. A shared object weighs once per reference.
+constexpr std::uint64_t kNodeWeight = 8;
+
 class BinaryPlist
 {
 public:
-    BinaryPlist(QByteArrayView bytes, int maxDepth, qsizetype maxKeys)
+    BinaryPlist(QByteArrayView bytes, int maxDepth, qsizetype maxKeys, qsizetype maxExpandedSize)
         : m_data(reinterpret_cast<const unsigned char *>(bytes.data()))
         , m_size(std::uint64_t(bytes.size()))
         , m_maxDepth(maxDepth)
         , m_maxKeys(std::uint64_t(maxKeys))
-        // Honest writers share only leaves, so every expanded node stands for
-        // a reference of at least one byte.
-        , m_maxNodes(std::min<std::uint64_t>(std::uint64_t(bytes.size()), UINT32_MAX))
+        , m_maxWeight(std::min<std::uint64_t>(std::uint64_t(maxExpandedSize), UINT32_MAX))
     {
     }
 
@@ -59,7 +64,7 @@ private:
         ObjectShape shape;
         std::uint64_t next = 0;
         std::uint16_t childHeight = 0;
-        std::uint64_t nodes = 1;
+        std::uint64_t weight = kNodeWeight;
     };
 
     bool readTrailer()
@@ -87,7 +92,8 @@ private:
     bool walk()
     {
         m_heights.assign(m_objectCount, kUnvisited);
-        m_nodes.assign(m_objectCount, 0);
+        m_weights.assign(m_objectCount, 0);
+        m_checkedKeys.assign(m_objectCount, false);
         ObjectShape top;
         if (!describe(m_topObject, top))
             return false;
@@ -105,29 +111,41 @@ private:
             const std::uint64_t child = bigEndian(frame.shape.refsStart + frame.next * m_refSize, m_refSize);
             const bool isKey = frame.shape.kind == ObjectKind::Dictionary && frame.next < frame.shape.entries;
             ++frame.next;
-            if (child >= m_objectCount)
-                return fail("a reference points past the last object");
-            if (m_heights[child] == kInProgress)
-                return fail("the objects refer to each other in a cycle");
-            if (m_heights[child] == kUnvisited || isKey) {
-                ObjectShape shape;
-                if (!describe(child, shape))
-                    return false;
-                if (isKey && shape.kind != ObjectKind::String)
-                    return fail("a dictionary key is not a string");
-                if (m_heights[child] == kUnvisited) {
-                    if (shape.isContainer()) {
-                        if (!enter(child, shape))
-                            return false;
-                        continue;
-                    }
-                    m_heights[child] = 0;
-                    m_nodes[child] = 1;
-                }
-            }
-            if (!addChild(m_stack.back(), child))
+            if (!visit(child, isKey))
                 return false;
         }
+        return true;
+    }
+
+    // Enters a container not seen before, or adds what is known of the
+    // object to the container being walked.
+    bool visit(std::uint64_t object, bool isKey)
+    {
+        if (object >= m_objectCount)
+            return fail("a reference points past the last object");
+        if (m_heights[object] == kInProgress)
+            return fail("the objects refer to each other in a cycle");
+        const bool unvisited = m_heights[object] == kUnvisited;
+        if (unvisited || (isKey && !m_checkedKeys[object])) {
+            ObjectShape shape;
+            if (!describe(object, shape) || (isKey && !checkKey(object, shape)))
+                return false;
+            if (unvisited && shape.isContainer())
+                return enter(object, shape);
+            m_heights[object] = 0;
+            m_weights[object] = std::uint32_t(std::min(kNodeWeight + shape.payloadSize(), m_maxWeight + 1));
+        }
+        return addChild(m_stack.back(), object);
+    }
+
+    bool checkKey(std::uint64_t object, const ObjectShape &shape)
+    {
+        if (shape.kind != ObjectKind::String)
+            return fail("a dictionary key is not a string");
+        // libplist aborts on a key whose length disagrees with strlen.
+        if (holdsNul(shape))
+            return fail("a dictionary key holds a NUL character");
+        m_checkedKeys[object] = true;
         return true;
     }
 
@@ -150,16 +168,16 @@ private:
         if (height > m_maxDepth)
             return fail(tooDeep());
         m_heights[frame.object] = std::uint16_t(height);
-        m_nodes[frame.object] = std::uint32_t(frame.nodes);
+        m_weights[frame.object] = std::uint32_t(frame.weight);
         return m_stack.empty() || addChild(m_stack.back(), frame.object);
     }
 
     bool addChild(Frame &parent, std::uint64_t child)
     {
         parent.childHeight = std::max(parent.childHeight, m_heights[child]);
-        parent.nodes += m_nodes[child];
-        if (parent.nodes > m_maxNodes)
-            return fail("shared objects expand to more nodes than the input has bytes");
+        parent.weight += m_weights[child];
+        if (parent.weight > m_maxWeight)
+            return fail(QStringLiteral("shared objects expand to more than %1 bytes").arg(m_maxWeight));
         return true;
     }
 
@@ -224,7 +242,17 @@ private:
             return fail("an object runs past the object area");
         shape.refsStart = offset + headerSize;
         shape.entries = length;
+        shape.unitSize = unit;
         return true;
+    }
+
+    bool holdsNul(const ObjectShape &string) const
+    {
+        for (std::uint64_t i = 0; i < string.entries; ++i) {
+            if (bigEndian(string.refsStart + i * string.unitSize, unsigned(string.unitSize)) == 0)
+                return true;
+        }
+        return false;
     }
 
     // A count of 15 or more follows the marker as an integer object.
@@ -269,23 +297,25 @@ private:
     std::uint64_t m_size;
     int m_maxDepth;
     std::uint64_t m_maxKeys;
-    std::uint64_t m_maxNodes;
+    std::uint64_t m_maxWeight;
     unsigned m_offsetSize = 0;
     unsigned m_refSize = 0;
     std::uint64_t m_objectCount = 0;
     std::uint64_t m_topObject = 0;
     std::uint64_t m_tableStart = 0;
     std::vector<std::uint16_t> m_heights;
-    std::vector<std::uint32_t> m_nodes;
+    std::vector<std::uint32_t> m_weights;
+    std::vector<bool> m_checkedKeys;
     std::vector<Frame> m_stack;
     QString m_problem;
 };
 
 } // namespace
 
-bool checkBinaryPlist(QByteArrayView bytes, int maxDepth, qsizetype maxKeys, QString *problem)
+bool checkBinaryPlist(QByteArrayView bytes, int maxDepth, qsizetype maxKeys, qsizetype maxExpandedSize,
+                      QString *problem)
 {
-    return BinaryPlist(bytes, maxDepth, maxKeys).check(problem);
+    return BinaryPlist(bytes, maxDepth, maxKeys, maxExpandedSize).check(problem);
 }
 
 } // namespace corvantis::plist

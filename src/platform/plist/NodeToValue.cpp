@@ -1,7 +1,10 @@
 #include "platform/plist/NodeToValue.h"
 
+#include <QHash>
+
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace corvantis::plist {
@@ -109,7 +112,7 @@ private:
             const std::unique_ptr<char, FreeDeleter> ownKey(key);
             if (!item)
                 break;
-            Dictionary::Entry &entry = entries.emplace_back(QString::fromUtf8(key), Value());
+            Dictionary::Entry &entry = entries.emplace_back(keyText(key), Value());
             if (!read(item, depth, entry.second))
                 return false;
         }
@@ -118,13 +121,30 @@ private:
         return true;
     }
 
+    // The same few keys repeat in every record: converted once, their texts
+    // are shared, which saves time and memory on large documents.
+    QString keyText(const char *key)
+    {
+        const QByteArray bytes = QByteArray::fromRawData(key, qsizetype(std::strlen(key)));
+        const auto known = m_keys.constFind(bytes);
+        if (known != m_keys.cend())
+            return *known;
+        QString text = QString::fromUtf8(bytes);
+        if (m_keys.size() < kMaxSharedKeys)
+            m_keys.insert(QByteArray(bytes.constData(), bytes.size()), text);
+        return text;
+    }
+
     bool tooDeep()
     {
         m_problem = QStringLiteral("arrays and dictionaries are nested deeper than %1 levels").arg(m_maxDepth);
         return false;
     }
 
+    static constexpr qsizetype kMaxSharedKeys = 1024;
+
     int m_maxDepth;
+    QHash<QByteArray, QString> m_keys;
     QString m_problem;
 };
 

@@ -1,11 +1,12 @@
 #include "platform/plist/Plist.h"
 
 #include "platform/plist/BinaryPlistCheck.h"
+#include "platform/plist/BinaryPlistWriter.h"
 #include "platform/plist/CLocaleScope.h"
 #include "platform/plist/NodeToValue.h"
 #include "platform/plist/PlistNode.h"
-#include "platform/plist/ValueToNode.h"
 #include "platform/plist/XmlPlistCheck.h"
+#include "platform/plist/XmlPlistWriter.h"
 
 namespace corvantis::plist {
 
@@ -31,7 +32,7 @@ std::optional<Value> read(const QByteArray &bytes, DecodeError *error)
     // and to free.
     QString problem;
     const bool binary = bytes.startsWith("bplist");
-    const bool safe = binary ? checkBinaryPlist(bytes, kMaxDepth, kMaxDictionarySize, &problem)
+    const bool safe = binary ? checkBinaryPlist(bytes, kMaxDepth, kMaxDictionarySize, kMaxInputSize, &problem)
                              : checkXmlPlist(bytes, kMaxDepth, kMaxDictionarySize, &problem);
     if (!safe)
         return failure(error, problem);
@@ -55,29 +56,12 @@ std::optional<Value> read(const QByteArray &bytes, DecodeError *error)
     return value;
 }
 
+// Both formats are written straight from the value tree: building a libplist
+// tree first would double the cost of a save, and libplist's binary writer
+// takes quadratic time on large trees.
 std::optional<QByteArray> write(const Value &value, Format format)
 {
-    const PlistNode tree = valueToNode(value, format);
-    if (!tree)
-        return std::nullopt;
-
-    char *buffer = nullptr;
-    std::uint32_t length = 0;
-    {
-        const CLocaleScope cLocale;
-        if (format == Format::Xml)
-            plist_to_xml(tree.get(), &buffer, &length);
-        else
-            plist_to_bin(tree.get(), &buffer, &length);
-    }
-    if (!buffer)
-        return std::nullopt;
-    QByteArray bytes(buffer, qsizetype(length));
-    if (format == Format::Xml)
-        plist_to_xml_free(buffer);
-    else
-        plist_to_bin_free(buffer);
-    return bytes;
+    return format == Format::Xml ? writeXmlPlist(value) : writeBinaryPlist(value);
 }
 
 } // namespace corvantis::plist

@@ -1,6 +1,5 @@
 #include "platform/plist/XmlPlistCheck.h"
 
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -60,17 +59,23 @@ private:
     // after it, or npos when the text is rejected.
     std::size_t step(std::size_t at)
     {
-        if (m_text.compare(at, 4, "<!--") == 0)
-            return skipUntil(at + 4, "-->", "an unterminated comment");
-        if (m_text.compare(at, 9, "<![CDATA[") == 0)
-            return skipUntil(at + 9, "]]>", "an unterminated CDATA section");
-        if (m_text.compare(at, 2, "<?") == 0)
-            return skipUntil(at + 2, "?>", "an unterminated processing instruction");
-        if (m_text.compare(at, 2, "<!") == 0)
-            return skipTag(at + 2, true);
-        if (m_text.compare(at, 2, "</") == 0)
+        const char next = at + 1 < m_text.size() ? m_text[at + 1] : '\0';
+        if (next == '/')
             return closeTag(at + 2);
-        return openTag(at + 1);
+        if (next == '?')
+            return skipUntil(at + 2, "?>", "an unterminated processing instruction");
+        if (next != '!')
+            return openTag(at + 1);
+        if (startsWith(at, "<!--"))
+            return skipUntil(at + 4, "-->", "an unterminated comment");
+        if (startsWith(at, "<![CDATA["))
+            return skipUntil(at + 9, "]]>", "an unterminated CDATA section");
+        return skipTag(at + 2, true);
+    }
+
+    bool startsWith(std::size_t at, std::string_view prefix) const
+    {
+        return m_text.substr(at, prefix.size()) == prefix;
     }
 
     std::size_t openTag(std::size_t nameStart)
@@ -88,14 +93,12 @@ private:
             return end;
         // libplist reads a self-closing container as empty only inside
         // another one: as the root it takes what follows as its content.
-        if (!(exact && selfClosing && !m_open.empty())) {
-            m_open.push_back({name == "dict", 0});
-            return checkDepth() ? end : std::string_view::npos;
-        }
-        m_open.push_back({false, 0});
-        const bool deepEnough = checkDepth();
-        m_open.pop_back();
-        return deepEnough ? end : std::string_view::npos;
+        const bool closesAtOnce = exact && selfClosing && !m_open.empty();
+        m_open.push_back({name == "dict", 0});
+        const bool shallowEnough = checkDepth();
+        if (closesAtOnce)
+            m_open.pop_back();
+        return shallowEnough ? end : std::string_view::npos;
     }
 
     std::size_t closeTag(std::size_t nameStart)
@@ -123,6 +126,8 @@ private:
     // rejected: honest property lists have none.
     std::size_t skipTag(std::size_t from, bool isDoctype)
     {
+        if (from < m_text.size() && m_text[from] == '>')
+            return from + 1;
         std::size_t at = from;
         while (at < m_text.size()) {
             const char c = m_text[at];

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/plist/Plist.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <string>
+
+namespace corvantis::plist {
+
+// What the written formats can hold. XML 1.0 holds no control character
+// other than tab, line feed and carriage return, no U+FFFE or U+FFFF and no
+// lone surrogate. Binary output holds any character but U+0000, which
+// libplist's reader takes as the end of a string, and lone surrogates, which
+// it cannot convert. Characters that cannot be written are dropped.
+
+// Puts the writable UTF-8 form of a text into `utf8`. The buffer is reused
+// from call to call, which spares an allocation per string.
+void toWritableUtf8(QStringView text, Format format, std::string &utf8);
+
+// The text without the characters that cannot be written; shares the
+// original when there are none.
+QString writableText(const QString &text, Format format);
+
+// Whether a date can be written so that it reads back: libplist keeps the
+// whole seconds of a date in 32 bits.
+bool isWritableDate(Date date);
+
+} // namespace corvantis::plist
