@@ -12,6 +12,7 @@
 
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <functional>
@@ -71,6 +72,12 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
     m_environment.setEditorOpenedHandler([this] { setFocus(Qt::OtherFocusReason); });
 
     connect(m_size, &CanvasSize::idealSizeChanged, this, &CanvasView::applyIdealSize);
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (!m_keepingMiddle)
+                m_middle = mapPointAtMiddle();
+        });
+    }
     if (canvas) {
         // The branches follow every new list, not the one current now.
         connect(canvas, &Canvas::itemsChanged, this, [this](const QList<CanvasItem> &items) { m_branches->setItems(items); });
@@ -98,6 +105,11 @@ CanvasView::~CanvasView()
 
 TopicItem *CanvasView::topicItem(const QString &identifier) const { return findItem(m_content->rootItems(), identifier); }
 
+void CanvasView::forEachTopicItem(const std::function<void(TopicItem *)> &action) const
+{
+    forEachItem(m_content->rootItems(), action);
+}
+
 void CanvasView::scheduleFrameReport() { m_reporter->schedule(); }
 
 void CanvasView::showEvent(QShowEvent *event)
@@ -112,8 +124,23 @@ void CanvasView::showEvent(QShowEvent *event)
 
 void CanvasView::resizeEvent(QResizeEvent *event)
 {
+    m_keepingMiddle = true;
     QGraphicsView::resizeEvent(event);
     m_size->setVisibleSize(viewport()->size());
+    m_keepingMiddle = false;
+    keepMiddle();
+}
+
+QPointF CanvasView::mapPointAtMiddle() const
+{
+    return (mapToScene(viewport()->rect().center()) - m_content->pos()) / m_zoom;
+}
+
+void CanvasView::keepMiddle()
+{
+    m_keepingMiddle = true;
+    centerOn(m_content->pos() + m_middle * m_zoom);
+    m_keepingMiddle = false;
 }
 
 void CanvasView::drawBackground(QPainter *painter, const QRectF &rect)
@@ -145,6 +172,7 @@ void CanvasView::documentDidChange()
         m_content->setScale(zoom);
         m_branches->setZoom(zoom);
         m_size->setZoom(zoom);
+        keepMiddle();
     }
 
     const std::optional<QColor> background = document.theme ? document.theme->backgroundColor : std::nullopt;
@@ -165,9 +193,12 @@ void CanvasView::documentDidChange()
 
 void CanvasView::applyIdealSize(const QSizeF &idealSize)
 {
+    m_keepingMiddle = true;
     m_scene->setSceneRect(QRectF(QPointF(0, 0), idealSize));
     // Root positions are measured from the centre of the content.
     m_content->setPos(idealSize.width() / 2, idealSize.height() / 2);
+    m_keepingMiddle = false;
+    keepMiddle();
     m_reporter->schedule();
 }
 
@@ -177,7 +208,7 @@ void CanvasView::commitOpenEdits()
     if (DocumentModel *model = m_environment.model())
         disconnect(model, nullptr, this, nullptr);
     QList<std::pair<TopicBinding, QString>> edits;
-    forEachItem(m_content->rootItems(), [&edits](TopicItem *item) {
+    forEachTopicItem([&edits](TopicItem *item) {
         if (item->isEditingLabel())
             edits.append({item->binding(), item->editorLabel()});
     });

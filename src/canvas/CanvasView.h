@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 
 class QGraphicsScene;
@@ -46,6 +47,8 @@ public:
 
     // The first shown item of the topic with this identifier, or null.
     TopicItem *topicItem(const QString &identifier) const;
+    // Every shown topic item, each parent before its children.
+    void forEachTopicItem(const std::function<void(TopicItem *)> &action) const;
 
     // Asks for the topic frames to be reported on the next turn of the
     // event loop (after moving or resizing topic items directly).
@@ -61,6 +64,11 @@ private:
     void documentDidChange();
     void applyIdealSize(const QSizeF &idealSize);
     void commitOpenEdits();
+    // The point of the map shown at the middle of the view, as an unzoomed
+    // offset from the content's centre.
+    QPointF mapPointAtMiddle() const;
+    // Scrolls the remembered map point back to the middle of the view.
+    void keepMiddle();
 
     QPointer<WindowContext> m_context;
     TopicItemEnvironment m_environment;
@@ -73,6 +81,10 @@ private:
     bool m_loadScheduled = false;
     bool m_loaded = false;
     double m_zoom = 1;
+    // Zooming and resizing keep this point in the middle; the user's
+    // scrolling moves it.
+    QPointF m_middle;
+    bool m_keepingMiddle = false;
     std::optional<QColor> m_background;
     const ResourceManager *m_resources = nullptr;
 };

@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace corvantis {
 
 namespace {
@@ -76,6 +78,18 @@ void LabelEditor::replaceText(const QString &text)
 QRectF LabelEditor::borderRect() const { return m_labelFrame.adjusted(0.5, 0.5, -0.5, -0.5); }
 
 QRectF LabelEditor::caretRect() const
+{
+    QRectF caret = textCaretRect();
+    if (toPlainText().isEmpty() && !m_labelFrame.isEmpty()) {
+        // An empty label has no text lines to follow: the caret stands in
+        // the middle of the label's frame, no taller than it.
+        caret.setHeight(std::min(caret.height(), m_labelFrame.height()));
+        caret.moveCenter(QPointF(caret.center().x(), m_labelFrame.center().y()));
+    }
+    return caret;
+}
+
+QRectF LabelEditor::textCaretRect() const
 {
     const QTextCursor cursor = textCursor();
     const QTextBlock block = cursor.block();

@@ -41,6 +41,8 @@ protected:
 private:
     QRectF borderRect() const;
     QRectF caretRect() const;
+    // Where the text's layout puts the insertion point.
+    QRectF textCaretRect() const;
 
     QRectF m_labelFrame;
     QColor m_borderColor;

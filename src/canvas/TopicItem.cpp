@@ -1,6 +1,7 @@
 #include "canvas/TopicItem.h"
 
 #include "canvas/Canvas.h"
+#include "canvas/CanvasColors.h"
 #include "canvas/CanvasNumbers.h"
 #include "canvas/LabelEditor.h"
 #include "canvas/TopicImageItem.h"
@@ -146,6 +147,14 @@ void TopicItem::setEditingLabel(bool editing)
     writeLabel(m_binding, m_editorLabel);
 }
 
+void TopicItem::setSelectionTinted(bool tinted)
+{
+    if (tinted == m_selectionTinted)
+        return;
+    m_selectionTinted = tinted;
+    update();
+}
+
 void TopicItem::reloadImages()
 {
     applyStyle();
@@ -182,6 +191,14 @@ QPainterPath TopicItem::shape() const
 void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->setRenderHint(QPainter::Antialiasing);
+    if (m_selectionTinted) {
+        // Square corners; the shape drawn over it leaves a band around the
+        // box and lets the tint through its clear parts.
+        constexpr double band = topic_metrics::selectionPadding;
+        QColor tint = accentColor();
+        tint.setAlphaF(0.5);
+        painter->fillRect(m_layout.box.adjusted(-band, -band, band, band), tint);
+    }
     if (!m_shape.isLine) {
         painter->fillPath(m_outline, m_shape.fillBaseColor);
         painter->fillPath(m_outline, m_shape.fillColor);

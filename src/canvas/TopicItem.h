@@ -73,6 +73,10 @@ public:
     void setEditingLabel(bool editing);
     LabelEditor *labelEditor() const { return m_editor; }
 
+    // The accent band around the box that marks a selected topic.
+    bool isSelectionTinted() const { return m_selectionTinted; }
+    void setSelectionTinted(bool tinted);
+
     // Looks the image up again (the document's image files changed), here and
     // in every shown descendant.
     void reloadImages();
@@ -116,6 +120,7 @@ private:
 
     QString m_editorLabel;
     bool m_editing = false;
+    bool m_selectionTinted = false;
 
     TopicLabelItem *m_label = nullptr;
     TopicImageItem *m_imageItem = nullptr;

@@ -1,6 +1,9 @@
 #include "window/DocumentWindow.h"
 
 #include "canvas/Canvas.h"
+#include "canvas/CanvasInteraction.h"
+#include "canvas/CanvasItemSelection.h"
+#include "canvas/CanvasKeyboardNavigation.h"
 #include "canvas/CanvasView.h"
 #include "platform/Preferences.h"
 #include "platform/widgets/FloatingPanel.h"
@@ -83,7 +86,12 @@ void DocumentWindow::makeContent()
     auto *area = new QWidget(this);
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new CanvasView(m_context, area));
+    auto *view = new CanvasView(m_context, area);
+    // They live as long as the view.
+    new CanvasInteraction(view, m_context);
+    new CanvasItemSelection(view, m_context);
+    new CanvasKeyboardNavigation(view, m_context);
+    layout->addWidget(view);
     setCentralWidget(area);
 
     // Later panels are drawn above earlier ones.

@@ -1,5 +1,7 @@
 #include "window/TopicCommands.h"
 
+#include "actions/LinkEditorButton.h"
+#include "actions/NoteEditorButton.h"
 #include "canvas/AddChildTopicButton.h"
 #include "canvas/AddFloatingTopicButton.h"
 #include "canvas/AddParentTopicButton.h"
@@ -34,6 +36,8 @@ void addTopicCommands(WindowActions &actions, WindowContext &context)
     actions.addButton<DetachTopicButton>(QStringLiteral("DetachTopicButton"), context);
     actions.addButton<FoldTopicButton>(QStringLiteral("FoldTopicButton"), context);
     actions.addButton<UnfoldTopicButton>(QStringLiteral("UnfoldTopicButton"), context);
+    actions.addButton<NoteEditorButton>(QStringLiteral("NoteEditorButton"), context);
+    actions.addButton<LinkEditorButton>(QStringLiteral("LinkEditorButton"), context);
 
     DocumentModel *model = context.documentModel();
     actions.add(QStringLiteral("ZoomInButton"), (new ZoomInButton(model, &actions))->action());

@@ -1,6 +1,9 @@
 #include "WindowTestSupport.h"
 
 #include "canvas/Canvas.h"
+#include "canvas/CanvasInteraction.h"
+#include "canvas/CanvasItemSelection.h"
+#include "canvas/CanvasView.h"
 #include "platform/ApplicationSettings.h"
 #include "platform/widgets/Animations.h"
 #include "platform/widgets/FloatingPanel.h"
@@ -136,11 +139,21 @@ TEST_F(DocumentWindowTest, ActionBarHoldsTheTopicCommandsOfTheWindow)
                              "EditTopicLabelButton"})
         if (QAction *action = actions.action(QString::fromLatin1(name)))
             expected.append(action->text());
-    EXPECT_GE(expected.size(), 3);
+    // The note and link editors' buttons are among them.
+    EXPECT_EQ(expected.size(), 5);
     EXPECT_EQ(shown, expected);
     // Nothing is selected yet: every command waits for a selection.
     for (const QToolButton *button : bar->findChildren<QToolButton *>())
         EXPECT_FALSE(button->isEnabled()) << button->defaultAction()->text().toStdString();
+}
+
+TEST_F(DocumentWindowTest, CanvasCarriesItsInteractionAndPressSelection)
+{
+    auto window = makeWindow();
+    auto *view = window->findChild<CanvasView *>();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->findChild<CanvasInteraction *>(QString(), Qt::FindDirectChildrenOnly));
+    EXPECT_TRUE(view->findChild<CanvasItemSelection *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 TEST_F(DocumentWindowTest, NewWindowOpensWithTheLastWrittenPanelState)
