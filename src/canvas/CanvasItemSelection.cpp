@@ -1,6 +1,7 @@
 #include "canvas/CanvasItemSelection.h"
 
 #include "canvas/Canvas.h"
+#include "canvas/CanvasHitTest.h"
 #include "canvas/CanvasView.h"
 #include "canvas/TopicItem.h"
 #include "window/WindowContext.h"
@@ -33,26 +34,10 @@ bool CanvasItemSelection::eventFilter(QObject *, QEvent *event)
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->button() != Qt::LeftButton || !m_view)
         return false;
-    if (TopicItem *item = topicAt(mouse->position().toPoint()))
+    if (TopicItem *item = topicHitAt(*m_view, mouse->position().toPoint()).topic)
         press(item->topic().id());
     // The press goes on to the topic, which may go on to drag it.
     return false;
-}
-
-// The topic whose part is uppermost under the pointer; null when something
-// else on the canvas (a toolbar, a badge) lies over it.
-TopicItem *CanvasItemSelection::topicAt(const QPoint &position) const
-{
-    for (QGraphicsItem *item : m_view->items(position)) {
-        if (item->acceptedMouseButtons() == Qt::NoButton)
-            continue;
-        for (QGraphicsItem *part = item; part; part = part->parentItem()) {
-            if (auto *topic = qgraphicsitem_cast<TopicItem *>(part))
-                return topic;
-        }
-        return nullptr;
-    }
-    return nullptr;
 }
 
 void CanvasItemSelection::press(const QString &identifier)

@@ -5,12 +5,9 @@
 #include <QSet>
 #include <QString>
 
-class QPoint;
-
 namespace corvantis {
 
 class CanvasView;
-class TopicItem;
 class WindowContext;
 
 // Press selection and the selection tint of the topics on a canvas view.
@@ -36,7 +33,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TopicItem *topicAt(const QPoint &position) const;
     void press(const QString &identifier);
     void followSelection(const QSet<QString> &selection);
     void applyTint();

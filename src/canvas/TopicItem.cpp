@@ -85,6 +85,9 @@ void TopicItem::setTopic(const Topic &topic, const TopicBinding &binding)
         if (m_editor)
             m_editor->replaceText(m_editorLabel);
     }
+    const auto storedWidth = [](const Topic &t) { return t.style ? t.style->maxLayoutWidth : std::nullopt; };
+    if (storedWidth(old) != storedWidth(m_topic))
+        m_resizeWidth.reset();
     if (!sameLook(old, m_topic))
         applyStyle();
     else if (old.label != m_topic.label || old.hasImageName() != m_topic.hasImageName())
@@ -153,6 +156,14 @@ void TopicItem::setSelectionTinted(bool tinted)
         return;
     m_selectionTinted = tinted;
     update();
+}
+
+void TopicItem::setResizeWidth(std::optional<double> width)
+{
+    if (width == m_resizeWidth)
+        return;
+    m_resizeWidth = width;
+    relayout();
 }
 
 void TopicItem::reloadImages()
@@ -248,7 +259,8 @@ void TopicItem::relayout()
         input.imagePosition = *m_topic.style->imagePosition;
     input.labelShown = labelShown;
     input.fontSize = m_labelStyle.fontSize;
-    input.layoutWidth = layoutWidthOf(m_topic);
+    input.layoutWidth = m_resizeWidth ? drawableNumber(m_resizeWidth, topic_metrics::minWidth, 0, 1e5)
+                                      : layoutWidthOf(m_topic);
 
     LabelText &text = m_label->setText(m_editorLabel, m_labelStyle);
     const LabelMeasure measure{[&text] { return text.naturalWidth(); },

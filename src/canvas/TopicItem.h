@@ -73,6 +73,12 @@ public:
     void setEditingLabel(bool editing);
     LabelEditor *labelEditor() const { return m_editor; }
 
+    // The width the topic is laid out at while a resize is under way, in
+    // place of its stored one; absent to show the stored width again. A
+    // change of the stored width also ends it.
+    const std::optional<double> &resizeWidth() const { return m_resizeWidth; }
+    void setResizeWidth(std::optional<double> width);
+
     // The accent band around the box that marks a selected topic.
     bool isSelectionTinted() const { return m_selectionTinted; }
     void setSelectionTinted(bool tinted);
@@ -121,6 +127,7 @@ private:
     QString m_editorLabel;
     bool m_editing = false;
     bool m_selectionTinted = false;
+    std::optional<double> m_resizeWidth;
 
     TopicLabelItem *m_label = nullptr;
     TopicImageItem *m_imageItem = nullptr;

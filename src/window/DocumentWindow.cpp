@@ -5,6 +5,8 @@
 #include "canvas/CanvasItemSelection.h"
 #include "canvas/CanvasKeyboardNavigation.h"
 #include "canvas/CanvasView.h"
+#include "canvas/TopicDragging.h"
+#include "canvas/TopicResizing.h"
 #include "platform/Preferences.h"
 #include "platform/widgets/FloatingPanel.h"
 #include "window/ActionBar.h"
@@ -90,6 +92,8 @@ void DocumentWindow::makeContent()
     // They live as long as the view.
     new CanvasInteraction(view, m_context);
     new CanvasItemSelection(view, m_context);
+    new TopicDragging(view, m_context);
+    new TopicResizing(view, m_context);
     new CanvasKeyboardNavigation(view, m_context);
     layout->addWidget(view);
     setCentralWidget(area);
