@@ -137,30 +137,42 @@ QList<CanvasItem> rootItems(const QList<CanvasItem> &items)
     return tops;
 }
 
+std::optional<CanvasItem> parentListingItem(const CanvasItem &item, const QList<CanvasItem> &items)
+{
+    std::optional<CanvasItem> parent = parentItem(item, items);
+    if (!parent || !parent->proxy.children)
+        return std::nullopt;
+    const QList<Topic> &copiedChildren = *parent->proxy.children;
+    const bool listed = std::any_of(copiedChildren.cbegin(), copiedChildren.cend(), [&](const Topic &child) {
+        return child.identifier == item.proxy.identifier;
+    });
+    if (!listed)
+        return std::nullopt;
+    return parent;
+}
+
+std::optional<Topic> takeTopic(QList<Topic> &topics, const std::optional<QString> &identifier)
+{
+    const auto found = std::find_if(topics.cbegin(), topics.cend(),
+                                    [&](const Topic &topic) { return topic.identifier == identifier; });
+    if (found == topics.cend())
+        return std::nullopt;
+    Topic taken = *found;
+    topics.erase(found);
+    return taken;
+}
+
 bool removeTopicFromParent(const CanvasItem &item, const QList<CanvasItem> &items)
 {
-    const qsizetype index = parentIndex(item, items);
-    if (index < 0)
+    const std::optional<CanvasItem> parent = parentListingItem(item, items);
+    if (!parent)
         return false;
-    const CanvasItem &parent = items.at(index);
-    if (!parent.proxy.children)
-        return false;
-    const auto namesItem = [&](const Topic &child) { return child.identifier == item.proxy.identifier; };
-    if (std::none_of(parent.proxy.children->cbegin(), parent.proxy.children->cend(), namesItem))
-        return false;
-
-    std::optional<Topic> live = parent.topic.get();
+    std::optional<Topic> live = parent->topic.get();
     if (!live)
         return false;
-    // By identifier in the live children: the items may predate an earlier
-    // removal, and a removal must never take out another topic.
-    if (live->children) {
-        QList<Topic> &children = *live->children;
-        const auto found = std::find_if(children.cbegin(), children.cend(), namesItem);
-        if (found != children.cend())
-            children.erase(found);
-    }
-    parent.topic.set(*live);
+    if (live->children)
+        takeTopic(*live->children, item.proxy.identifier);
+    parent->topic.set(*live);
     return true;
 }
 

@@ -45,6 +45,16 @@ CanvasItem topAncestorItem(const CanvasItem &item, const QList<CanvasItem> &item
 // chain of listed items; the last top found comes first.
 QList<CanvasItem> rootItems(const QList<CanvasItem> &items);
 
+// The item's parent in the list, when the parent's copied children name the
+// item by identifier; nothing when the item is floating, its parent is not in
+// the list or the parent's copied children do not name it.
+std::optional<CanvasItem> parentListingItem(const CanvasItem &item, const QList<CanvasItem> &items);
+
+// Takes the first topic bearing `identifier` out of the list: the topic
+// taken, or nothing when none bears it. By identifier, so that a list of
+// items older than an earlier removal never takes out another topic.
+std::optional<Topic> takeTopic(QList<Topic> &topics, const std::optional<QString> &identifier);
+
 // Removes the item's topic from its parent's live children, found there by
 // identifier (so items older than an earlier removal still remove the right
 // topic), and writes the parent back through its binding. False, with

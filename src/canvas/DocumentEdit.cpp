@@ -8,8 +8,6 @@
 #include <QSet>
 #include <QUndoStack>
 
-#include <algorithm>
-
 namespace corvantis {
 
 namespace {
@@ -59,23 +57,15 @@ bool DocumentEdit::setTopic(const TopicBinding &binding, const Topic &topic)
 
 std::optional<Topic> DocumentEdit::removeFromParent(const CanvasItem &item, const QList<CanvasItem> &items)
 {
-    const std::optional<CanvasItem> parent = parentItem(item, items);
-    if (!parent || !parent->proxy.children)
+    const std::optional<CanvasItem> parent = parentListingItem(item, items);
+    if (!parent)
         return std::nullopt;
-    const auto namesItem = [&](const Topic &child) { return child.identifier == item.proxy.identifier; };
-    const QList<Topic> &copiedChildren = *parent->proxy.children;
-    if (std::none_of(copiedChildren.cbegin(), copiedChildren.cend(), namesItem))
-        return std::nullopt;
-
     std::optional<Topic> live = topic(parent->topic);
     if (!live || !live->children)
         return std::nullopt;
-    QList<Topic> &children = *live->children;
-    const auto found = std::find_if(children.cbegin(), children.cend(), namesItem);
-    if (found == children.cend())
+    std::optional<Topic> removed = takeTopic(*live->children, item.proxy.identifier);
+    if (!removed)
         return std::nullopt;
-    Topic removed = *found;
-    children.erase(found);
     setTopic(parent->topic, *live);
     return removed;
 }

@@ -6,8 +6,6 @@
 #include "canvas/DocumentEdit.h"
 #include "window/WindowContext.h"
 
-#include <algorithm>
-
 namespace corvantis {
 
 namespace {
@@ -21,14 +19,7 @@ std::optional<Topic> removeRootTopic(DocumentEdit &edit, const CanvasItem &item)
     std::optional<Contents> &contents = edit.document().contents;
     if (!contents || !contents->topics)
         return std::nullopt;
-    QList<Topic> &roots = *contents->topics;
-    const auto found = std::find_if(roots.cbegin(), roots.cend(),
-                                    [&](const Topic &root) { return root.identifier == item.proxy.identifier; });
-    if (found == roots.cend())
-        return std::nullopt;
-    Topic removed = *found;
-    roots.erase(found);
-    return removed;
+    return takeTopic(*contents->topics, item.proxy.identifier);
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "canvas/TopicImageItem.h"
 
-#include "canvas/StickerLookup.h"
+#include "platform/widgets/Icons.h"
 
 #include <QPainter>
-#include <QPixmapCache>
 
 #include <cmath>
 
@@ -12,22 +11,6 @@ namespace corvantis {
 namespace {
 
 constexpr int kMaxStickerPixels = 2048;
-
-// The sticker at the device pixels it covers, cached.
-QPixmap stickerPixmap(const QString &path, const QSize &size, const QColor &tint)
-{
-    const QString key = QStringLiteral("corvantis-sticker:%1:%2x%3:%4")
-                            .arg(path)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(tint.rgba(), 8, 16);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap::fromImage(tintedSticker(path, size, tint));
-        QPixmapCache::insert(key, pixmap);
-    }
-    return pixmap;
-}
 
 } // namespace
 
@@ -60,7 +43,7 @@ void TopicImageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
         // Beyond this a sharper drawing would only cost memory.
         pixels = pixels.boundedTo(QSize(kMaxStickerPixels, kMaxStickerPixels));
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        const QPixmap pixmap = stickerPixmap(m_image.stickerPath, pixels, m_image.tint);
+        const QPixmap pixmap = tintedResourcePixmap(m_image.stickerPath, pixels, m_image.tint);
         painter->drawPixmap(m_square, pixmap, QRectF(pixmap.rect()));
         break;
     }

@@ -3,6 +3,7 @@
 #include "canvas/TopicImage.h"
 #include "document/PackageFolder.h"
 #include "document/ResourceManager.h"
+#include "platform/widgets/Icons.h"
 
 #include <gtest/gtest.h>
 
@@ -139,11 +140,11 @@ TEST(RenderImageTest, StickerNamesNeverReachOutsideTheCatalogue)
 
 TEST(RenderImageTest, StickersAreDrawnInTheirTint)
 {
-    const QImage image = tintedSticker(stickerPath("star"), QSize(64, 64), QColor(255, 111, 0));
+    const QImage image = tintedResourcePixmap(stickerPath("star"), QSize(64, 64), QColor(255, 111, 0)).toImage();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.pixelColor(32, 32), QColor(255, 111, 0));
     EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0);
-    EXPECT_TRUE(tintedSticker(QString(), QSize(64, 64), Qt::red).isNull());
+    EXPECT_TRUE(tintedResourcePixmap(QString(), QSize(64, 64), Qt::red).isNull());
 }
 
 } // namespace

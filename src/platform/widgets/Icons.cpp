@@ -27,35 +27,6 @@ QString resourcePath(const QString &symbolName)
     return QFile::exists(path) ? path : QString();
 }
 
-QPixmap renderTinted(const QString &path, const QSize &size, const QColor &color)
-{
-    if (size.isEmpty())
-        return {};
-    const QString cacheKey = QStringLiteral("corvantis-icon:%1:%2x%3:%4")
-                                 .arg(path)
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(color.rgba(), 8, 16);
-    QPixmap pixmap;
-    if (QPixmapCache::find(cacheKey, &pixmap))
-        return pixmap;
-
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QSvgRenderer renderer(path);
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-    renderer.render(&painter);
-    // The drawing only lends its coverage: every painted pixel takes the colour.
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), color);
-    painter.end();
-
-    pixmap = QPixmap::fromImage(std::move(image));
-    QPixmapCache::insert(cacheKey, pixmap);
-    return pixmap;
-}
-
 QColor paletteColor(QIcon::Mode mode)
 {
     const QPalette palette = QGuiApplication::palette();
@@ -90,7 +61,7 @@ public:
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
-        return renderTinted(m_path, size, paletteColor(mode));
+        return tintedResourcePixmap(m_path, size, paletteColor(mode));
     }
 
     QIconEngine *clone() const override { return new SymbolIconEngine(m_symbolName, m_path); }
@@ -118,7 +89,38 @@ QPixmap tintedPixmap(const QString &symbolName, const QSize &size, const QColor 
     const QString path = resourcePath(symbolName);
     if (path.isEmpty())
         return {};
-    return renderTinted(path, size, color);
+    return tintedResourcePixmap(path, size, color);
+}
+
+QPixmap tintedResourcePixmap(const QString &resourcePath, const QSize &size, const QColor &color)
+{
+    if (resourcePath.isEmpty() || size.isEmpty())
+        return {};
+    const QString cacheKey = QStringLiteral("corvantis-tinted:%1:%2x%3:%4")
+                                 .arg(resourcePath)
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(color.rgba(), 8, 16);
+    QPixmap pixmap;
+    if (QPixmapCache::find(cacheKey, &pixmap))
+        return pixmap;
+
+    QSvgRenderer renderer(resourcePath);
+    if (!renderer.isValid())
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    renderer.render(&painter);
+    // The drawing only lends its coverage: every painted pixel takes the colour.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+    painter.end();
+
+    pixmap = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(cacheKey, pixmap);
+    return pixmap;
 }
 
 } // namespace corvantis

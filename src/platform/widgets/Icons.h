@@ -23,4 +23,10 @@ QIcon icon(const QString &symbolName);
 // null pixmap.
 QPixmap tintedPixmap(const QString &symbolName, const QSize &size, const QColor &color);
 
+// The SVG drawing at `resourcePath` rendered at `size` device pixels, fitted
+// with its aspect ratio kept and centred, every opaque pixel painted in
+// `color`; cached. A null pixmap for an empty path, an empty size or a file
+// that is no drawing.
+QPixmap tintedResourcePixmap(const QString &resourcePath, const QSize &size, const QColor &color);
+
 } // namespace corvantis
