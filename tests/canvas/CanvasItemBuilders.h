@@ -45,7 +45,7 @@ struct ItemSpec
     std::optional<QStringList> children = QStringList();
 };
 
-// An item without a binding, its proxy made from a topic of the spec's fields.
+// An item without a binding, its proxy made from a topic with the given fields.
 inline CanvasItem makeItem(const ItemSpec &spec)
 {
     Topic topic;
