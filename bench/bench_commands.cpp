@@ -11,6 +11,8 @@
 #include "themes/ThemeController.h"
 #include "window/WindowContext.h"
 
+#include "RunBenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -121,10 +123,5 @@ int main(int argc, char **argv)
 {
     // The canvas and the commands use timers, which need an application.
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -10,6 +10,8 @@
 #include "document/ResourceManager.h"
 #include "platform/plist/Plist.h"
 
+#include "RunBenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QColor>
@@ -397,10 +399,5 @@ int main(int argc, char **argv)
 {
     // A new document reads the default theme from the preferences.
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
