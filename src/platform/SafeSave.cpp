@@ -72,24 +72,20 @@ bool syncFolder(const QString &path, QString *error)
     return synced;
 }
 
-bool syncFile(const QString &path, QString *error)
+// The entries of a new package that must reach the disk, folders after what
+// they hold.
+struct TreeEntries
 {
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        const int code = errno;
-        if (fd >= 0)
-            ::close(fd);
-        setError(error, QCoreApplication::translate("SafeSave", "Could not flush “%1” to disk: %2")
-                            .arg(path, systemError(code)));
-        return false;
-    }
-    ::close(fd);
-    return true;
-}
+    QStringList writtenFiles;
+    // Files with other links: linked in from the previous package, not
+    // written by this save.
+    QStringList linkedFiles;
+    QStringList folders;
+};
 
-// Flushes every file and folder below `path`, then `path` itself. Symbolic
+// Lists every file and folder below `path`, then `path` itself. Symbolic
 // links are flushed with the folder that holds them, never followed.
-bool syncTree(const QString &path, QString *error)
+bool listTree(const QString &path, TreeEntries &entries, QString *error)
 {
     DIR *dir = ::opendir(encoded(path).constData());
     if (!dir) {
@@ -112,23 +108,114 @@ bool syncTree(const QString &path, QString *error)
                                 .arg(child, systemError(errno)));
             ok = false;
         } else if (S_ISDIR(info.st_mode)) {
-            ok = syncTree(child, error);
+            ok = listTree(child, entries, error);
         } else if (S_ISREG(info.st_mode)) {
-            ok = syncFile(child, error);
+            (info.st_nlink > 1 ? entries.linkedFiles : entries.writtenFiles).append(child);
         }
     }
     ::closedir(dir);
-    return ok && syncFolder(path, error);
+    if (ok)
+        entries.folders.append(path);
+    return ok;
+}
+
+// Runs `flush` on the file opened for reading; false with a message when
+// the file cannot be opened or `flush` fails.
+template <typename Flush>
+bool flushFile(const QString &path, Flush flush, QString *error)
+{
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const bool flushed = fd >= 0 && flush(fd);
+    const int code = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!flushed)
+        setError(error, QCoreApplication::translate("SafeSave", "Could not flush “%1” to disk: %2")
+                            .arg(path, systemError(code)));
+    return flushed;
+}
+
+// Makes a new package durable. Every file flush waits for the disk, so only
+// the files this save wrote get one, and writing them out is started for all
+// of them first so that the disk works on them together rather than one
+// after another. A linked file's data was already on disk under the previous
+// package: whatever of it is still only in memory is written out before the
+// flushes, and the folder flushes make its new name durable.
+bool syncTree(const QString &path, QString *error)
+{
+    TreeEntries entries;
+    if (!listTree(path, entries, error))
+        return false;
+    // Only a head start: the flushes below report any failure.
+    for (const QString &file : std::as_const(entries.writtenFiles)) {
+        flushFile(file, [](int fd) { return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0; }, nullptr);
+    }
+    const auto writeOut = [](int fd) {
+        const unsigned flags = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+        if (::sync_file_range(fd, 0, 0, flags) == 0)
+            return true;
+        // Where writing out a range is not supported, a full flush does it.
+        // A failed write-out is reported: a flush after it would not see it.
+        return (errno == EINVAL || errno == ENOSYS) && ::fsync(fd) == 0;
+    };
+    for (const QString &file : std::as_const(entries.linkedFiles)) {
+        if (!flushFile(file, writeOut, error))
+            return false;
+    }
+    for (const QString &file : std::as_const(entries.writtenFiles)) {
+        if (!flushFile(file, [](int fd) { return ::fsync(fd) == 0; }, error))
+            return false;
+    }
+    for (const QString &folder : std::as_const(entries.folders)) {
+        if (!syncFolder(folder, error))
+            return false;
+    }
+    return true;
+}
+
+// Deep enough for any package; a deeper tree is left in place.
+constexpr int kMaxRemovalDepth = 256;
+
+// Removes everything in the open folder by its names on disk, whatever their
+// encoding (a name that is no valid text must not keep a backup alive).
+// Symbolic links are removed, never followed. Keeps going past an entry it
+// cannot remove; false when anything is left.
+bool removeContents(int folderFd, int depth)
+{
+    DIR *dir = ::fdopendir(folderFd);
+    if (!dir) {
+        ::close(folderFd);
+        return false;
+    }
+    bool ok = true;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        if (::unlinkat(::dirfd(dir), name, 0) == 0)
+            continue;
+        if ((errno != EISDIR && errno != EPERM) || depth >= kMaxRemovalDepth) {
+            ok = false;
+            continue;
+        }
+        const int child = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const bool emptied = child >= 0 && removeContents(child, depth + 1);
+        ok = emptied && ::unlinkat(::dirfd(dir), name, AT_REMOVEDIR) == 0 && ok;
+    }
+    ::closedir(dir);
+    return ok;
 }
 
 bool removeTree(const QString &path)
 {
+    const QByteArray name = encoded(path);
     struct stat info;
-    if (::lstat(encoded(path).constData(), &info) != 0)
+    if (::lstat(name.constData(), &info) != 0)
         return errno == ENOENT;
-    if (S_ISDIR(info.st_mode))
-        return QDir(path).removeRecursively();
-    return ::unlink(encoded(path).constData()) == 0;
+    if (!S_ISDIR(info.st_mode))
+        return ::unlink(name.constData()) == 0;
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return fd >= 0 && removeContents(fd, 0) && ::rmdir(name.constData()) == 0;
 }
 
 constexpr int kSuffixLength = 6;

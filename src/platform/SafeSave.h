@@ -21,6 +21,9 @@ using FolderWriter = std::function<bool(const QString &folderPath, QString *erro
 // fills. The new folder is written as a hidden sibling ".<name>.saving-XXXXXX",
 // flushed to disk, then swapped in by rename; the previous package is moved
 // aside to ".<name>.backup-XXXXXX" during the swap and removed afterwards.
+// A file of the new folder that has other links is taken to be linked in
+// from elsewhere (the previous package) rather than written: it is written
+// out but not flushed on its own, as its data is already on disk.
 // On any failure the previous package stays whole at `path` and `error` says
 // why. A symbolic link at `path` is resolved: its target is replaced.
 bool writeFolder(const QString &path, const FolderWriter &writer, QString *error = nullptr);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace corvantis;
 
 namespace {
@@ -193,4 +196,16 @@ TEST(PackageSafeSaveNames, LeftoversAreRecognised)
     EXPECT_FALSE(SafeSave::isLeftoverName("Map.corvantis"));
     EXPECT_FALSE(SafeSave::isLeftoverName(".Map.corvantis.backup-Ab12"));
     EXPECT_FALSE(SafeSave::isLeftoverName("Map.corvantis.saving-Ab12Cd"));
+}
+
+TEST_F(PackageSafeSave, ReplacedPackageWithANameThatIsNotTextLeavesNoBackup)
+{
+    // A name that is not valid text defeats Qt's recursive removal.
+    const QByteArray oddName = QFile::encodeName(package) + "/bad\xff";
+    const int fd = ::open(oddName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    QString error;
+    ASSERT_TRUE(SafeSave::writeFolder(package, writing(replacement), &error)) << error.toStdString();
+    EXPECT_EQ(names(dir.path()), QStringList{"Map.corvantis"});
 }
