@@ -3,12 +3,12 @@
 // painted), set against one label edit on the same maps (the edited topic
 // relaid, the frames reported again and the view repainted).
 
-#include "canvas/Canvas.h"
-#include "canvas/CanvasView.h"
+#include "canvas/state/Canvas.h"
+#include "canvas/view/CanvasView.h"
 #include "document/DocumentModel.h"
 #include "document/PackageFolder.h"
 #include "document/ResourceManager.h"
-#include "window/WindowContext.h"
+#include "canvas/state/WindowContext.h"
 
 #include "RunBenchmarks.h"
 

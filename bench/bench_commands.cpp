@@ -2,14 +2,14 @@
 // topic and deleting a topic with a subtree and an image. Each command is
 // undone, untimed, before the next runs, so every run meets the same map.
 
-#include "canvas/Canvas.h"
-#include "canvas/CanvasItemFlattening.h"
-#include "canvas/TopicAdding.h"
-#include "canvas/TopicDeletion.h"
+#include "canvas/state/Canvas.h"
+#include "canvas/state/CanvasItemFlattening.h"
+#include "canvas/state/TopicAdding.h"
+#include "canvas/state/TopicDeletion.h"
 #include "document/DocumentModel.h"
 #include "document/ResourceManager.h"
 #include "themes/ThemeController.h"
-#include "window/WindowContext.h"
+#include "canvas/state/WindowContext.h"
 
 #include "RunBenchmarks.h"
 

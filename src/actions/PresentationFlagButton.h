@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas/ActionButton.h"
-#include "window/WindowContext.h"
+#include "canvas/state/ActionButton.h"
+#include "canvas/state/WindowContext.h"
 
 namespace corvantis {
 

@@ -1,6 +1,6 @@
 #include "commands/ZoomActualSizeButton.h"
 
-#include "commands/ZoomFactors.h"
+#include "canvas/state/ZoomFactors.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "commands/ZoomButton.h"
 
-#include "commands/DocumentZoom.h"
+#include "canvas/state/DocumentZoom.h"
 #include "document/DocumentModel.h"
 
 namespace corvantis {

@@ -1,6 +1,6 @@
 #include "commands/ZoomInButton.h"
 
-#include "commands/ZoomFactors.h"
+#include "canvas/state/ZoomFactors.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 #include "window/DocumentStorage.h"
 #include "window/DocumentWindow.h"
 #include "window/DocumentWindowMenus.h"
-#include "window/WindowActions.h"
+#include "canvas/state/WindowActions.h"
 
 #include <QAction>
 #include <QApplication>

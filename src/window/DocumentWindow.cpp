@@ -1,12 +1,12 @@
 #include "window/DocumentWindow.h"
 
-#include "canvas/Canvas.h"
-#include "canvas/CanvasInteraction.h"
-#include "canvas/CanvasItemSelection.h"
-#include "canvas/CanvasKeyboardNavigation.h"
-#include "canvas/CanvasView.h"
-#include "canvas/TopicDragging.h"
-#include "canvas/TopicResizing.h"
+#include "canvas/state/Canvas.h"
+#include "canvas/interaction/CanvasInteraction.h"
+#include "canvas/interaction/CanvasItemSelection.h"
+#include "canvas/interaction/CanvasKeyboardNavigation.h"
+#include "canvas/view/CanvasView.h"
+#include "canvas/interaction/TopicDragging.h"
+#include "canvas/interaction/TopicResizing.h"
 #include "platform/Preferences.h"
 #include "platform/widgets/FloatingPanel.h"
 #include "window/ActionBar.h"
@@ -15,7 +15,7 @@
 #include "window/PanelState.h"
 #include "window/PresentationHost.h"
 #include "window/TopicCommands.h"
-#include "window/WindowActions.h"
+#include "canvas/state/WindowActions.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "window/SizeClasses.h"
-#include "window/WindowContext.h"
+#include "canvas/state/WindowContext.h"
 
 #include <QMainWindow>
 

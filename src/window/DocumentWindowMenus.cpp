@@ -1,7 +1,7 @@
 #include "window/DocumentWindowMenus.h"
 
 #include "window/DocumentWindow.h"
-#include "window/WindowActions.h"
+#include "canvas/state/WindowActions.h"
 
 #include <QCoreApplication>
 #include <QMenu>

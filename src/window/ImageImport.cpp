@@ -1,11 +1,11 @@
 #include "window/ImageImport.h"
 
-#include "canvas/Canvas.h"
-#include "canvas/CanvasItemQueries.h"
+#include "canvas/state/Canvas.h"
+#include "canvas/state/CanvasItemQueries.h"
 #include "document/DocumentModel.h"
 #include "document/ResourceManager.h"
 #include "platform/plist/Plist.h"
-#include "window/WindowContext.h"
+#include "canvas/state/WindowContext.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

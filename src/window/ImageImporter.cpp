@@ -1,7 +1,7 @@
 #include "window/ImageImporter.h"
 
 #include "window/ImageImport.h"
-#include "window/WindowContext.h"
+#include "canvas/state/WindowContext.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

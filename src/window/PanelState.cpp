@@ -2,7 +2,7 @@
 
 #include "platform/ApplicationSettings.h"
 #include "platform/Preferences.h"
-#include "window/WindowContext.h"
+#include "canvas/state/WindowContext.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/WindowContext.h"
+#include "canvas/state/WindowContext.h"
 
 #include <QDialog>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "commands/DocumentZoom.h"
+#include "canvas/state/DocumentZoom.h"
 #include "commands/ZoomActualSizeButton.h"
-#include "commands/ZoomFactors.h"
+#include "canvas/state/ZoomFactors.h"
 #include "commands/ZoomInButton.h"
 #include "commands/ZoomOutButton.h"
 #include "document/DocumentModel.h"

@@ -1,4 +1,4 @@
-#include "PackageTestSupport.h"
+#include "document/PackageTestSupport.h"
 
 #include "document/Migration.h"
 #include "model/ColorText.h"

@@ -1,4 +1,4 @@
-#include "PackageTestSupport.h"
+#include "document/PackageTestSupport.h"
 
 #include "document/Document.h"
 #include "document/ResourceManager.h"

@@ -1,4 +1,4 @@
-#include "PackageTestSupport.h"
+#include "document/PackageTestSupport.h"
 
 #include "document/DocumentModel.h"
 #include "document/ResourceManager.h"

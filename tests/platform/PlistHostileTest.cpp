@@ -3,7 +3,7 @@
 #include "platform/plist/PlistNode.h"
 #include "platform/plist/XmlPlistCheck.h"
 
-#include "PlistTestSupport.h"
+#include "platform/PlistTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/plist/Plist.h"
 
-#include "PlistTestSupport.h"
+#include "platform/PlistTestSupport.h"
 
 #include <QStringList>
 

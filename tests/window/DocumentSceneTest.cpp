@@ -1,9 +1,9 @@
-#include "WindowTestSupport.h"
+#include "window/WindowTestSupport.h"
 
-#include "canvas/Canvas.h"
-#include "canvas/CanvasView.h"
-#include "canvas/LabelEditor.h"
-#include "canvas/TopicItem.h"
+#include "canvas/state/Canvas.h"
+#include "canvas/view/CanvasView.h"
+#include "canvas/view/LabelEditor.h"
+#include "canvas/view/TopicItem.h"
 #include "document/DocumentModel.h"
 #include "document/PackageFolder.h"
 #include "platform/plist/Plist.h"
@@ -12,7 +12,7 @@
 #include "window/DocumentScene.h"
 #include "window/DocumentSession.h"
 #include "window/DocumentWindow.h"
-#include "window/WindowActions.h"
+#include "canvas/state/WindowActions.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "WindowTestSupport.h"
+#include "window/WindowTestSupport.h"
 
-#include "canvas/Canvas.h"
-#include "canvas/CanvasInteraction.h"
-#include "canvas/CanvasItemSelection.h"
-#include "canvas/CanvasView.h"
+#include "canvas/state/Canvas.h"
+#include "canvas/interaction/CanvasInteraction.h"
+#include "canvas/interaction/CanvasItemSelection.h"
+#include "canvas/view/CanvasView.h"
 #include "platform/ApplicationSettings.h"
 #include "platform/widgets/Animations.h"
 #include "platform/widgets/FloatingPanel.h"
@@ -11,7 +11,7 @@
 #include "window/DocumentWindow.h"
 #include "window/PresentationHost.h"
 #include "window/SizeClasses.h"
-#include "window/WindowActions.h"
+#include "canvas/state/WindowActions.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,10 +1,10 @@
-#include "canvas/Canvas.h"
-#include "canvas/CanvasItemFlattening.h"
+#include "canvas/state/Canvas.h"
+#include "canvas/state/CanvasItemFlattening.h"
 #include "document/DocumentModel.h"
 #include "document/PackageFolder.h"
 #include "document/ResourceManager.h"
 #include "window/ImageImport.h"
-#include "window/WindowContext.h"
+#include "canvas/state/WindowContext.h"
 
 #include <QBuffer>
 #include <QFile>

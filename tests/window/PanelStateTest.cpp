@@ -1,10 +1,10 @@
-#include "WindowTestSupport.h"
+#include "window/WindowTestSupport.h"
 
-#include "canvas/Canvas.h"
+#include "canvas/state/Canvas.h"
 #include "document/DocumentModel.h"
 #include "platform/ApplicationSettings.h"
 #include "window/PanelState.h"
-#include "window/WindowContext.h"
+#include "canvas/state/WindowContext.h"
 
 #include <gtest/gtest.h>
 

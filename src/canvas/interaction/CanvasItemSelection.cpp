@@ -1,0 +1,77 @@
+#include "canvas/interaction/CanvasItemSelection.h"
+
+#include "canvas/state/Canvas.h"
+#include "canvas/interaction/CanvasHitTest.h"
+#include "canvas/view/CanvasView.h"
+#include "canvas/view/TopicItem.h"
+#include "canvas/state/WindowContext.h"
+
+#include <QMouseEvent>
+#include <QTimer>
+
+
+namespace corvantis {
+
+CanvasItemSelection::CanvasItemSelection(CanvasView *view, WindowContext *context)
+    : QObject(view), m_view(view), m_context(context)
+{
+    view->viewport()->installEventFilter(this);
+    Canvas *canvas = context ? context->canvas() : nullptr;
+    if (!canvas)
+        return;
+    connect(canvas, &Canvas::selectionChanged, this, &CanvasItemSelection::followSelection);
+    // Topic items come and go with the document; new ones take the tint
+    // once their frames are in.
+    connect(canvas, &Canvas::itemsChanged, this, &CanvasItemSelection::applyTint);
+    followSelection(canvas->selection());
+}
+
+bool CanvasItemSelection::eventFilter(QObject *, QEvent *event)
+{
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton || !m_view)
+        return false;
+    if (TopicItem *item = topicHitAt(*m_view, mouse->position().toPoint()).topic)
+        press(item->topic().id());
+    // The press goes on to the topic, which may go on to drag it.
+    return false;
+}
+
+void CanvasItemSelection::press(const QString &identifier)
+{
+    if (!m_context || m_shown.contains(identifier))
+        return;
+    Canvas *canvas = m_context->canvas();
+    if (!canvas)
+        return;
+    canvas->setSelection({identifier});
+    if (m_context->flag(WindowContext::Flag::EditTopicLabel)) {
+        canvas->setEditing(false);
+        m_context->setFlag(WindowContext::Flag::EditTopicLabel, false);
+    }
+}
+
+void CanvasItemSelection::followSelection(const QSet<QString> &selection)
+{
+    QTimer::singleShot(0, this, [this, selection] {
+        if (selection == m_shown)
+            return;
+        m_shown = selection;
+        applyTint();
+    });
+}
+
+void CanvasItemSelection::applyTint()
+{
+    if (!m_view)
+        return;
+    m_view->forEachTopicItem([this](TopicItem *item) {
+        const std::optional<QString> &identifier = item->topic().identifier;
+        item->setSelectionTinted(identifier && m_shown.contains(*identifier));
+    });
+}
+
+} // namespace corvantis

@@ -1,0 +1,173 @@
+#include "canvas/interaction/TopicToolbarLayer.h"
+
+#include "canvas/state/Canvas.h"
+#include "canvas/state/CanvasItemLookup.h"
+#include "canvas/state/CanvasSides.h"
+#include "canvas/state/TopicAdding.h"
+#include "canvas/interaction/TopicToolbarItem.h"
+#include "canvas/view/CanvasViewGeometry.h"
+#include "platform/widgets/ScaledMetric.h"
+#include "themes/ThemeController.h"
+#include "canvas/state/WindowContext.h"
+
+#include <QGraphicsScene>
+
+namespace corvantis {
+
+namespace {
+
+// On screen, at the default text size.
+constexpr double kToolbarWidth = 30;
+// Above the topics, their branches and their badges.
+constexpr double kToolbarZ = 1000;
+
+} // namespace
+
+bool isTopicToolbarShown(bool isSelected, bool isFolded, bool isEditingLabel, bool isDragging, bool isResizing)
+{
+    return !isEditingLabel && (isSelected || isFolded) && !isDragging && !isResizing;
+}
+
+QRectF topicToolbarSlot(const QRectF &topicRect, CanvasItemLayout side, double width)
+{
+    const double left = side == CanvasItemLayout::beforeParent ? topicRect.left() - width : topicRect.right();
+    return QRectF(left, topicRect.top(), width, topicRect.height());
+}
+
+TopicToolbarLayer::TopicToolbarLayer(QGraphicsScene *scene, WindowContext *context, QObject *parent)
+    : QObject(parent), m_scene(scene), m_context(context)
+{
+    Canvas *canvas = context ? context->canvas() : nullptr;
+    if (!canvas)
+        return;
+    connect(canvas, &Canvas::itemsChanged, this, &TopicToolbarLayer::itemsChanged);
+    connect(canvas, &Canvas::selectionChanged, this, &TopicToolbarLayer::update);
+    connect(canvas, &Canvas::isResizingChanged, this, &TopicToolbarLayer::update);
+    connect(canvas, &Canvas::isDraggingChanged, this, [this](bool dragging) {
+        if (!dragging)
+            recomputeSides();
+        update();
+    });
+    connect(context, &WindowContext::flagChanged, this, [this](WindowContext::Flag flag) {
+        if (flag == WindowContext::Flag::EditTopicLabel)
+            update();
+    });
+    itemsChanged(canvas->items());
+}
+
+TopicToolbarLayer::~TopicToolbarLayer()
+{
+    for (const QPointer<TopicToolbarItem> &toolbar : std::as_const(m_toolbars))
+        delete toolbar.data();
+}
+
+TopicToolbarItem *TopicToolbarLayer::toolbar(const QString &identifier) const
+{
+    return m_toolbars.value(identifier).data();
+}
+
+void TopicToolbarLayer::itemsChanged(const QList<CanvasItem> &items)
+{
+    QSet<QString> onScreen;
+    for (const CanvasItem &item : items) {
+        if (!item.proxy.identifier)
+            continue;
+        const QString &identifier = *item.proxy.identifier;
+        onScreen.insert(identifier);
+        if (!m_onScreen.contains(identifier))
+            m_sides.insert(identifier, sideOfParent(item, items));
+    }
+    m_onScreen = onScreen;
+    for (auto it = m_sides.begin(); it != m_sides.end();) {
+        if (onScreen.contains(it.key()))
+            ++it;
+        else
+            it = m_sides.erase(it);
+    }
+    update();
+}
+
+void TopicToolbarLayer::recomputeSides()
+{
+    const Canvas *canvas = m_context ? m_context->canvas() : nullptr;
+    if (!canvas)
+        return;
+    for (const CanvasItem &item : canvas->items()) {
+        if (item.proxy.identifier)
+            m_sides.insert(*item.proxy.identifier, sideOfParent(item, canvas->items()));
+    }
+}
+
+void TopicToolbarLayer::update()
+{
+    const Canvas *canvas = m_context ? m_context->canvas() : nullptr;
+    if (!canvas || !m_scene)
+        return;
+    const bool editTopicLabel = m_context->flag(WindowContext::Flag::EditTopicLabel);
+    const double zoom = canvasZoom(m_context->documentModel());
+    QSet<QString> shown;
+    for (const CanvasItem &item : canvas->items()) {
+        if (!item.proxy.identifier)
+            continue;
+        const QString &identifier = *item.proxy.identifier;
+        const bool isSelected = canvas->selection().contains(identifier);
+        const bool isFolded = item.proxy.isFold.value_or(false);
+        if (shown.contains(identifier)
+            || !isTopicToolbarShown(isSelected, isFolded, editTopicLabel && isSelected, canvas->isDragging(),
+                                    canvas->isResizing()))
+            continue;
+        shown.insert(identifier);
+        QPointer<TopicToolbarItem> &toolbar = m_toolbars[identifier];
+        if (!toolbar) {
+            toolbar = new TopicToolbarItem;
+            toolbar->setZValue(kToolbarZ);
+            m_scene->addItem(toolbar);
+            // Queued: the press may remove this very toolbar.
+            connect(toolbar, &TopicToolbarItem::triggered, this,
+                    [this, identifier](TopicToolbarItem::Button button) {
+                        if (!m_context)
+                            return;
+                        if (button == TopicToolbarItem::Button::addChild)
+                            addChild(*m_context, identifier);
+                        else
+                            toggleFold(*m_context, identifier);
+                    }, Qt::QueuedConnection);
+        }
+        toolbar->setButton(isFolded ? TopicToolbarItem::Button::unfold : TopicToolbarItem::Button::addChild);
+        const CanvasItemLayout side = m_sides.value(identifier, CanvasItemLayout::afterParent);
+        toolbar->setSlot(topicToolbarSlot(topicViewRect(item, zoom), side, scaledSize(kToolbarWidth)));
+    }
+    for (auto it = m_toolbars.begin(); it != m_toolbars.end();) {
+        if (shown.contains(it.key()) && it.value()) {
+            ++it;
+            continue;
+        }
+        delete it.value().data();
+        it = m_toolbars.erase(it);
+    }
+}
+
+void TopicToolbarLayer::addChild(WindowContext &context, const QString &identifier)
+{
+    Canvas *canvas = context.canvas();
+    if (!canvas || !findCanvasItem(canvas->items(), identifier))
+        return;
+    // The child command adds under the first selected topic: this one.
+    canvas->setSelection({identifier});
+    addChildTopic(context, ThemeController::shared());
+}
+
+void TopicToolbarLayer::toggleFold(WindowContext &context, const QString &identifier)
+{
+    const Canvas *canvas = context.canvas();
+    const CanvasItem *item = canvas ? findCanvasItem(canvas->items(), identifier) : nullptr;
+    if (!item)
+        return;
+    std::optional<Topic> topic = item->topic.get();
+    if (!topic || !topic->fold)
+        return;
+    topic->fold = !*topic->fold;
+    item->topic.set(*topic);
+}
+
+} // namespace corvantis

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "canvas/state/CanvasItem.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QSet>
+#include <QString>
+
+class QGraphicsScene;
+
+namespace corvantis {
+
+class TopicToolbarItem;
+class WindowContext;
+
+// Whether a topic shows its toolbar: while it is selected or folded, and
+// not while its own label is edited or any topic is dragged or resized.
+bool isTopicToolbarShown(bool isSelected, bool isFolded, bool isEditingLabel, bool isDragging, bool isResizing);
+
+// The toolbar's slot for a topic occupying `topicRect` (its highlight
+// included, in scene coordinates): `width` wide and as tall as the topic,
+// just outside its left edge for a topic left of its parent, else just
+// outside its right edge.
+QRectF topicToolbarSlot(const QRectF &topicRect, CanvasItemLayout side, double width);
+
+// The topic toolbars of one canvas: keeps a toolbar beside every topic that
+// shows one, follows the topics as they move, and performs the toolbar's
+// buttons. The side of each toolbar is worked out when its topic comes on
+// screen and again after every drag, not on every move.
+class TopicToolbarLayer : public QObject
+{
+    Q_OBJECT
+public:
+    TopicToolbarLayer(QGraphicsScene *scene, WindowContext *context, QObject *parent = nullptr);
+    ~TopicToolbarLayer() override;
+
+    // The toolbar shown for the topic, if any.
+    TopicToolbarItem *toolbar(const QString &identifier) const;
+
+    // Adds a child to the topic and opens its label 200 ms later; nothing
+    // when the topic is not on the canvas.
+    static void addChild(WindowContext &context, const QString &identifier);
+    // Unfolds the topic; an absent fold flag stays absent.
+    static void toggleFold(WindowContext &context, const QString &identifier);
+
+private:
+    void itemsChanged(const QList<CanvasItem> &items);
+    void recomputeSides();
+    void update();
+
+    QPointer<QGraphicsScene> m_scene;
+    QPointer<WindowContext> m_context;
+    QHash<QString, QPointer<TopicToolbarItem>> m_toolbars;
+    QHash<QString, CanvasItemLayout> m_sides;
+    QSet<QString> m_onScreen;
+};
+
+} // namespace corvantis

@@ -1,0 +1,75 @@
+#include "canvas/state/CanvasItem.h"
+
+#include <QHashFunctions>
+
+namespace corvantis {
+
+int rawValue(CanvasItemLayout layout) { return static_cast<int>(layout); }
+
+std::optional<CanvasItemLayout> canvasItemLayoutFromRaw(int raw)
+{
+    switch (raw) {
+    case 0:
+        return CanvasItemLayout::main;
+    case 1:
+        return CanvasItemLayout::beforeParent;
+    case 2:
+        return CanvasItemLayout::afterParent;
+    default:
+        return std::nullopt;
+    }
+}
+
+CanvasItemProxy::CanvasItemProxy(const Topic &topic)
+    : topic(topic),
+      identifier(topic.identifier),
+      parentIdentifier(topic.parentIdentifier),
+      style(topic.style),
+      isFloating(topic.isFloating()),
+      isFold(topic.isFold()),
+      imageName(topic.imageName),
+      hasImageName(topic.hasImageName()),
+      children(topic.children),
+      hasChildren(topic.hasChildren()),
+      branch(topic.branch),
+      position(topic.position),
+      label(topic.label),
+      hasLabel(topic.hasLabel())
+{
+}
+
+CanvasItem::CanvasItem(TopicBinding topic, const Rect &frame)
+    : topic(std::move(topic)), frame(frame), proxy(this->topic.get().value_or(Topic()))
+{
+}
+
+CanvasItem::CanvasItem(TopicBinding topic, const Rect &frame, const Topic &value)
+    : topic(std::move(topic)), frame(frame), proxy(value)
+{
+}
+
+CanvasItem::CanvasItem(TopicBinding topic, const Rect &frame, CanvasItemProxy proxy)
+    : topic(std::move(topic)), frame(frame), proxy(std::move(proxy))
+{
+}
+
+bool CanvasItem::operator==(const CanvasItem &other) const
+{
+    return frame == other.frame && proxy.topic == other.proxy.topic;
+}
+
+std::size_t qHash(const CanvasItem &item, std::size_t seed)
+{
+    return qHashMulti(seed, item.proxy.topic, item.frame);
+}
+
+QList<CanvasItem> combineCanvasItems(const QList<CanvasItem> &collected, const QList<CanvasItem> &reported)
+{
+    if (collected == reported)
+        return collected;
+    QList<CanvasItem> combined = collected;
+    combined.append(reported);
+    return combined;
+}
+
+} // namespace corvantis

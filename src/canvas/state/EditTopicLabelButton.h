@@ -1,0 +1,20 @@
+#pragma once
+
+#include "canvas/state/ActionButton.h"
+
+namespace corvantis {
+
+// "Edit Title": opens the label editor of the selected topic, or ends label
+// editing when it is under way; enabled while the settled selection holds
+// exactly one topic.
+class EditTopicLabelButton : public ActionButton {
+public:
+    explicit EditTopicLabelButton(WindowContext &context, QObject *parent = nullptr);
+
+    static QString title();
+
+protected:
+    void perform(WindowContext &context) override;
+};
+
+} // namespace corvantis

@@ -1,0 +1,34 @@
+#include "canvas/state/LabelEditing.h"
+
+#include "canvas/state/Canvas.h"
+#include "canvas/state/WindowContext.h"
+
+#include <QTimer>
+
+namespace corvantis {
+
+namespace {
+
+constexpr int kLabelEditingDelayMs = 200;
+
+} // namespace
+
+void beginLabelEditingAfterDelay(WindowContext &context)
+{
+    QTimer::singleShot(kLabelEditingDelayMs, &context, [context = &context] {
+        if (Canvas *canvas = context->canvas())
+            canvas->setEditing(true);
+        context->setFlag(WindowContext::Flag::EditTopicLabel, true);
+    });
+}
+
+void toggleTopicLabelEditing(WindowContext &context)
+{
+    Canvas *canvas = context.canvas();
+    if (!canvas)
+        return;
+    canvas->setEditing(!canvas->isEditing());
+    context.setFlag(WindowContext::Flag::EditTopicLabel, canvas->isEditing());
+}
+
+} // namespace corvantis

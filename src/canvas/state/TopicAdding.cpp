@@ -1,0 +1,106 @@
+#include "canvas/state/TopicAdding.h"
+
+#include "canvas/state/AddChildTopicButton.h"
+#include "canvas/state/AddFloatingTopicButton.h"
+#include "canvas/state/AddSiblingTopicButton.h"
+#include "canvas/state/Canvas.h"
+#include "canvas/state/CanvasItemQueries.h"
+#include "canvas/state/DocumentEdit.h"
+#include "canvas/state/LabelEditing.h"
+#include "canvas/state/TopicPlacement.h"
+#include "canvas/state/WindowContext.h"
+
+namespace corvantis {
+
+namespace {
+
+// Whether the children of the topic at the binding are shown: neither the
+// topic nor any topic above it is folded.
+bool showsChildren(const DocumentEdit &edit, const TopicBinding &binding)
+{
+    const QList<TopicBinding::Step> &path = binding.path();
+    for (qsizetype depth = 1; depth <= path.size(); ++depth) {
+        const std::optional<Topic> topic = edit.topic(TopicBinding(binding.model(), path.first(depth)));
+        if (!topic || topic->isFold())
+            return false;
+    }
+    return true;
+}
+
+void selectAndEdit(WindowContext &context, Canvas &canvas, const Topic &added, bool shown)
+{
+    canvas.setSelection({*added.identifier});
+    if (shown)
+        beginLabelEditingAfterDelay(context);
+}
+
+// Appends the new topic to the children of the topic at the binding.
+void addUnder(WindowContext &context, Canvas &canvas, const TopicBinding &parentBinding, const Topic &added,
+              const QString &undoText)
+{
+    DocumentEdit edit(context.documentModel());
+    std::optional<Topic> parent = edit.topic(parentBinding);
+    if (!parent || !parent->children)
+        return;
+    parent->children->append(added);
+    edit.setTopic(parentBinding, *parent);
+    const bool shown = showsChildren(edit, parentBinding);
+    edit.commit(undoText);
+    selectAndEdit(context, canvas, added, shown);
+}
+
+} // namespace
+
+void addChildTopic(WindowContext &context, ThemeController &colors)
+{
+    Canvas *canvas = context.canvas();
+    DocumentModel *model = context.documentModel();
+    if (!canvas || !model)
+        return;
+    const std::optional<CanvasItem> selected = firstSelectedItem(canvas->selection(), canvas->items());
+    const std::optional<Theme> theme = model->document().theme;
+    if (!selected || !theme)
+        return;
+    const Topic child = makeChildTopic(*selected, *theme, canvas->items(), colors);
+    addUnder(context, *canvas, selected->topic, child, AddChildTopicButton::title());
+}
+
+void addSiblingTopic(WindowContext &context, ThemeController &colors)
+{
+    Canvas *canvas = context.canvas();
+    DocumentModel *model = context.documentModel();
+    if (!canvas || !model)
+        return;
+    const std::optional<CanvasItem> selected = firstSelectedItem(canvas->selection(), canvas->items());
+    if (!selected)
+        return;
+    const std::optional<CanvasItem> parent = parentItem(*selected, canvas->items());
+    const std::optional<Theme> theme = model->document().theme;
+    if (!parent || !theme)
+        return;
+    const std::optional<Topic> sibling = makeSiblingTopic(*selected, *theme, canvas->items(), colors);
+    if (!sibling)
+        return;
+    addUnder(context, *canvas, parent->topic, *sibling, AddSiblingTopicButton::title());
+}
+
+void addFloatingTopic(WindowContext &context)
+{
+    Canvas *canvas = context.canvas();
+    DocumentModel *model = context.documentModel();
+    if (!canvas || !model)
+        return;
+    const std::optional<Theme> theme = model->document().theme;
+    if (!theme)
+        return;
+    const Topic topic = makeFloatingTopic(*theme, canvas->items());
+    DocumentEdit edit(model);
+    std::optional<Contents> &contents = edit.document().contents;
+    if (!contents || !contents->topics)
+        return;
+    contents->topics->append(topic);
+    edit.commit(AddFloatingTopicButton::title());
+    selectAndEdit(context, *canvas, topic, true);
+}
+
+} // namespace corvantis

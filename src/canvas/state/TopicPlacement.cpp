@@ -1,0 +1,146 @@
+#include "canvas/state/TopicPlacement.h"
+
+#include "canvas/state/CanvasItemIndex.h"
+#include "canvas/state/CanvasItemQueries.h"
+#include "canvas/state/CanvasSides.h"
+#include "model/Uuid.h"
+#include "themes/ThemeController.h"
+
+#include <algorithm>
+
+namespace corvantis {
+
+namespace {
+
+Point storedPosition(const CanvasItem &item) { return item.proxy.position.value_or(Point{}); }
+
+// One gap below the lowest of the siblings.
+double belowLowest(const QList<CanvasItem> &siblings)
+{
+    const CanvasItem &lowest = siblings.last();
+    return storedPosition(lowest).y + lowest.frame.size.height * 0.5 + placement::kVerticalGap;
+}
+
+// The first item that shows the topic, matched by its identifier; a topic
+// without an identifier is shown by none.
+const CanvasItem *itemShowing(const Topic &topic, const QList<CanvasItem> &items)
+{
+    if (!topic.identifier)
+        return nullptr;
+    const auto found = std::find_if(items.cbegin(), items.cend(), [&](const CanvasItem &item) {
+        return item.proxy.identifier == topic.identifier;
+    });
+    return found == items.cend() ? nullptr : &*found;
+}
+
+// A child of a root topic wears the theme's topic style in the colour it took.
+void dressAsFirstLevel(Topic &topic, const Theme &theme, const QColor &color)
+{
+    topic.style = theme.topic;
+    if (topic.style) {
+        topic.style->borderColor = color;
+        topic.style->imageTintColor = color;
+    }
+    if (topic.branch->style)
+        topic.branch->style->lineColor = color;
+}
+
+// A new topic dressed like the neighbour it is made from: the neighbour's
+// style with the theme's image size, and the neighbour's branch style, else
+// the theme's (the branch is present either way, its style perhaps absent).
+// The colour is taken whether or not it is shown.
+Topic makeTopicBeside(const CanvasItem &neighbour, const std::optional<QString> &parentIdentifier,
+                      const Point &position, bool firstLevel, const Theme &theme, ThemeController &colors)
+{
+    const QColor color = colors.nextColor(theme);
+    Topic topic(makeUuidText());
+    topic.parentIdentifier = parentIdentifier;
+    topic.style = neighbour.proxy.style;
+    if (topic.style)
+        topic.style->imageSize = theme.topic ? theme.topic->imageSize : std::nullopt;
+    topic.fold = false;
+    topic.position = position;
+    const std::optional<Branch> &branch = neighbour.proxy.branch;
+    topic.branch = Branch{branch && branch->style ? branch->style : theme.branch};
+    if (firstLevel)
+        dressAsFirstLevel(topic, theme, color);
+    return topic;
+}
+
+} // namespace
+
+Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &items)
+{
+    // New children are appended, so the last one stored is normally the most
+    // recently added: the new child continues its column.
+    const CanvasItem *lastChild =
+        parent.proxy.children && !parent.proxy.children->isEmpty() ? itemShowing(parent.proxy.children->last(), items)
+                                                                   : nullptr;
+    if (lastChild) {
+        const QList<CanvasItem> siblings = childItemsOnSide(parent, sideOfParent(*lastChild, items), items);
+        if (siblings.isEmpty())
+            return Point{};
+        return Point{storedPosition(siblings.last()).x, belowLowest(siblings)};
+    }
+    // A first child goes straight out from the parent, away from the grandparent.
+    const double distance = parent.frame.size.width * 0.5 + placement::kHorizontalGap;
+    return sideOfParent(parent, items) == CanvasItemLayout::beforeParent ? Point{-distance, 0} : Point{distance, 0};
+}
+
+Point siblingTopicPosition(const CanvasItem &item, const QList<CanvasItem> &items)
+{
+    const qsizetype index = parentIndex(item, items);
+    if (index < 0)
+        return Point{};
+    const QList<CanvasItem> siblings = childItemsOnSide(items.at(index), sideOfParent(item, items), items);
+    if (siblings.isEmpty())
+        return Point{};
+    return Point{storedPosition(item).x, belowLowest(siblings)};
+}
+
+Point floatingTopicPosition(const QList<CanvasItem> &items)
+{
+    Rect content = boundingRect(items);
+    if (!floatingItems(items).isEmpty()) {
+        content.origin.x -= placement::kFloatingMargin;
+        content.origin.y -= placement::kFloatingMargin;
+        content.size.width += 2 * placement::kFloatingMargin;
+        content.size.height += 2 * placement::kFloatingMargin;
+    }
+    return Point{content.origin.x + content.size.width / 2, content.origin.y + content.size.height};
+}
+
+Topic makeChildTopic(const CanvasItem &parent, const Theme &theme, const QList<CanvasItem> &items,
+                     ThemeController &colors)
+{
+    Topic topic = makeTopicBeside(parent, parent.proxy.identifier, childTopicPosition(parent, items),
+                                  parent.proxy.isFloating == true, theme, colors);
+    // An automatic width narrows by one per level, never below 1.
+    const std::optional<BranchStyle> parentBranchStyle =
+        parent.proxy.branch ? parent.proxy.branch->style : std::optional<BranchStyle>();
+    if (parentBranchStyle && parentBranchStyle->autoLineWidth == true && parentBranchStyle->lineWidth)
+        topic.branch->style->lineWidth = std::max(*parentBranchStyle->lineWidth - 1, 1.0);
+    return topic;
+}
+
+std::optional<Topic> makeSiblingTopic(const CanvasItem &item, const Theme &theme, const QList<CanvasItem> &items,
+                                      ThemeController &colors)
+{
+    const qsizetype index = parentIndex(item, items);
+    if (index < 0)
+        return std::nullopt;
+    // A sibling keeps the item's branch width as it is.
+    return makeTopicBeside(item, item.proxy.parentIdentifier, siblingTopicPosition(item, items),
+                           items.at(index).proxy.isFloating == true, theme, colors);
+}
+
+Topic makeFloatingTopic(const Theme &theme, const QList<CanvasItem> &items)
+{
+    Topic topic(makeUuidText());
+    topic.position = floatingTopicPosition(items);
+    topic.fold = false;
+    topic.style = theme.floatingTopic;
+    return topic;
+}
+
+} // namespace corvantis

@@ -1,0 +1,104 @@
+#include "canvas/view/BranchItem.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+namespace corvantis {
+
+namespace {
+
+// Behind the topics, whose root lies at 0.
+constexpr double kBranchLayerZ = -1;
+
+QRectF boundsOf(const BranchDrawing &drawing)
+{
+    // Room for the pen's width, its caps and its mitred corners.
+    const double margin = drawing.pen.widthF() * 5;
+    return drawing.path.controlPointRect().adjusted(-margin, -margin, margin, margin);
+}
+
+} // namespace
+
+BranchItem::BranchItem(QGraphicsItem *parent) : QGraphicsItem(parent)
+{
+    setZValue(kBranchLayerZ);
+    // Painting looks only at the branches in the exposed part.
+    setFlag(ItemUsesExtendedStyleOption);
+}
+
+void BranchItem::setItems(const QList<CanvasItem> &items)
+{
+    m_items = items;
+    rebuild(false);
+}
+
+void BranchItem::setZoom(double zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    rebuild(true);
+}
+
+QList<BranchDrawing> BranchItem::drawings() const
+{
+    QList<BranchDrawing> drawings;
+    for (const Entry &entry : m_entries) {
+        if (entry.drawing)
+            drawings.append(*entry.drawing);
+    }
+    return drawings;
+}
+
+void BranchItem::rebuild(bool everything)
+{
+    bool sameIdentifiers = m_identifiers.size() == m_items.size();
+    for (qsizetype i = 0; sameIdentifiers && i < m_items.size(); ++i)
+        sameIdentifiers = m_identifiers.at(i) == m_items.at(i).proxy.identifier;
+    if (!sameIdentifiers) {
+        m_identifiers.clear();
+        m_identifiers.reserve(m_items.size());
+        for (const CanvasItem &item : std::as_const(m_items))
+            m_identifiers.append(item.proxy.identifier);
+        m_index = firstIndexByIdentifier(m_items);
+    }
+
+    QRectF dirty;
+    for (qsizetype i = m_items.size(); i < m_entries.size(); ++i)
+        dirty = dirty.united(m_entries.at(i).bounds);
+    m_entries.resize(m_items.size());
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        Entry &entry = m_entries[i];
+        std::optional<BranchInput> input = branchInput(m_items, i, m_index);
+        if (!everything && input == entry.input)
+            continue;
+        dirty = dirty.united(entry.bounds);
+        entry.input = std::move(input);
+        entry.drawing = entry.input ? branchDrawing(*entry.input, m_zoom) : std::nullopt;
+        entry.bounds = entry.drawing ? boundsOf(*entry.drawing) : QRectF();
+        dirty = dirty.united(entry.bounds);
+    }
+    QRectF bounds;
+    for (const Entry &entry : std::as_const(m_entries))
+        bounds = bounds.united(entry.bounds);
+    if (bounds != m_bounds) {
+        prepareGeometryChange();
+        m_bounds = bounds;
+    }
+    if (!dirty.isNull())
+        update(dirty);
+}
+
+void BranchItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(Qt::NoBrush);
+    for (const Entry &entry : m_entries) {
+        if (!entry.drawing || !entry.bounds.intersects(option->exposedRect))
+            continue;
+        painter->setPen(entry.drawing->pen);
+        painter->drawPath(entry.drawing->path);
+    }
+}
+
+} // namespace corvantis

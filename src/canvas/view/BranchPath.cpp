@@ -1,0 +1,149 @@
+#include "canvas/view/BranchPath.h"
+
+#include "canvas/view/CanvasNumbers.h"
+#include "canvas/view/StrokePen.h"
+
+#include <QRectF>
+
+namespace corvantis {
+
+namespace {
+
+// The stub or elbow of angular and curved branches, in points.
+constexpr double kBranchBend = 20;
+
+bool isFloating(const CanvasItem &item) { return item.proxy.isFloating.value_or(true); }
+
+qsizetype parentIndexIn(const QHash<QString, qsizetype> &index, const CanvasItem &item)
+{
+    if (!item.proxy.parentIdentifier)
+        return -1;
+    return index.value(*item.proxy.parentIdentifier, -1);
+}
+
+} // namespace
+
+QHash<QString, qsizetype> firstIndexByIdentifier(const QList<CanvasItem> &items)
+{
+    QHash<QString, qsizetype> index;
+    index.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const std::optional<QString> &identifier = items.at(i).proxy.identifier;
+        if (identifier && !index.contains(*identifier))
+            index.insert(*identifier, i);
+    }
+    return index;
+}
+
+std::optional<BranchInput> branchInput(const QList<CanvasItem> &items, qsizetype childIndex,
+                                       const QHash<QString, qsizetype> &index)
+{
+    const CanvasItem &child = items.at(childIndex);
+    if (isFloating(child))
+        return std::nullopt;
+    const qsizetype parentAt = parentIndexIn(index, child);
+    if (parentAt < 0)
+        return std::nullopt;
+    const CanvasItem &parent = items.at(parentAt);
+    BranchInput input;
+    input.childIdentifier = child.proxy.identifier.value_or(QString());
+    input.childFrame = child.frame;
+    input.parentFrame = parent.frame;
+    input.parentIsFloating = isFloating(parent);
+    input.parentIsLine = parent.proxy.style && parent.proxy.style->shapeType == TopicShapeType::line;
+    input.parentHasShownParent = !input.parentIsFloating && parentIndexIn(index, parent) >= 0;
+    input.branch = child.proxy.branch;
+    return input;
+}
+
+BranchEnds branchEnds(const BranchInput &input)
+{
+    const QRectF c = input.childFrame.toQRectF().normalized();
+    const QRectF p = input.parentFrame.toQRectF().normalized();
+    BranchEnds ends;
+    ends.side = p.center().x() < c.center().x() ? CanvasItemLayout::afterParent : CanvasItemLayout::beforeParent;
+    const bool after = ends.side == CanvasItemLayout::afterParent;
+    ends.end = QPointF(after ? c.left() : c.right(), c.center().y());
+
+    const QPointF facingEdge(after ? p.right() : p.left(), p.center().y());
+    // A filled parent with no shown parent of its own sends its branches
+    // from its centre; the layer lies behind the topics, so they show only
+    // from its outline outwards.
+    ends.start = !input.parentIsLine && (input.parentIsFloating || !input.parentHasShownParent) ? p.center() : facingEdge;
+    ends.edgeStart = input.parentIsFloating ? QPointF(facingEdge.x(), ends.start.y()) : ends.start;
+    return ends;
+}
+
+QPainterPath branchPath(std::optional<BranchType> type, const BranchEnds &ends)
+{
+    const bool before = ends.side == CanvasItemLayout::beforeParent;
+    const QPointF &s = ends.start;
+    const QPointF &e = ends.end;
+    QPainterPath path;
+    switch (type.value_or(BranchType::rounded)) {
+    case BranchType::angular: {
+        const QPointF &from = ends.edgeStart;
+        const double elbow = before ? e.x() + kBranchBend : e.x() - kBranchBend;
+        path.moveTo(from);
+        path.lineTo(elbow, from.y());
+        path.lineTo(elbow, e.y());
+        path.lineTo(e);
+        break;
+    }
+    case BranchType::curved: {
+        const QPointF &from = ends.edgeStart;
+        const double stub = before ? from.x() - kBranchBend : from.x() + kBranchBend;
+        path.moveTo(from);
+        path.lineTo(stub, from.y());
+        path.cubicTo(QPointF(stub, from.y()), QPointF(stub, e.y()), e);
+        break;
+    }
+    case BranchType::linear:
+        path.moveTo(s);
+        path.lineTo(e);
+        break;
+    case BranchType::rounded: {
+        const double half = (e.x() - s.x()) * 0.5;
+        path.moveTo(s);
+        path.cubicTo(QPointF(s.x() + half, s.y()), QPointF(e.x() - half, e.y()), e);
+        break;
+    }
+    }
+    return path;
+}
+
+std::optional<QPen> branchPen(const std::optional<Branch> &branch, double zoom)
+{
+    const std::optional<BranchStyle> style = branch ? branch->style : std::nullopt;
+    const QColor color = style && style->lineColor ? *style->lineColor : QColor(Qt::black);
+    const double width = drawableNumber(style ? style->lineWidth : std::nullopt, 1, 0, 1000) * zoom;
+    const std::optional<BranchLineType> lineType = style ? style->lineType : std::nullopt;
+    const StrokeDash dash = lineType == BranchLineType::dashed  ? StrokeDash::dashed
+                            : lineType == BranchLineType::dotted ? StrokeDash::dotted
+                                                                 : StrokeDash::solid;
+    return strokePen(color, width, dash, Qt::RoundCap);
+}
+
+std::optional<BranchDrawing> branchDrawing(const BranchInput &input, double zoom)
+{
+    const std::optional<QPen> pen = branchPen(input.branch, zoom);
+    if (!pen)
+        return std::nullopt;
+    const std::optional<BranchStyle> style = input.branch ? input.branch->style : std::nullopt;
+    return BranchDrawing{input.childIdentifier, branchPath(style ? style->type : std::nullopt, branchEnds(input)), *pen};
+}
+
+QList<BranchDrawing> branchDrawings(const QList<CanvasItem> &items, double zoom)
+{
+    const QHash<QString, qsizetype> index = firstIndexByIdentifier(items);
+    QList<BranchDrawing> drawings;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (const std::optional<BranchInput> input = branchInput(items, i, index)) {
+            if (std::optional<BranchDrawing> drawing = branchDrawing(*input, zoom))
+                drawings.append(std::move(*drawing));
+        }
+    }
+    return drawings;
+}
+
+} // namespace corvantis

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "canvas/state/CanvasItem.h"
+#include "model/Branch.h"
+#include "model/StyleEnums.h"
+
+#include <QHash>
+#include <QList>
+#include <QPainterPath>
+#include <QPen>
+#include <QPointF>
+#include <QString>
+
+#include <optional>
+
+namespace corvantis {
+
+// The points one branch runs through, in the scene coordinates of the item
+// frames (which already include the zoom).
+struct BranchEnds
+{
+    CanvasItemLayout side = CanvasItemLayout::afterParent;
+    // Where the branch leaves the parent: its centre, or the edge facing
+    // the child.
+    QPointF start;
+    // The start used by angular and curved branches: on the parent's facing
+    // edge even when the parent is a floating topic.
+    QPointF edgeStart;
+    // The middle of the child's edge that faces the parent.
+    QPointF end;
+};
+
+// The first index of each identifier among the items, for the parent lookups
+// (the first item bearing an identifier is the parent of its children).
+QHash<QString, qsizetype> firstIndexByIdentifier(const QList<CanvasItem> &items);
+
+// Everything a child's branch is drawn from.
+struct BranchInput
+{
+    QString childIdentifier;
+    Rect childFrame;
+    Rect parentFrame;
+    bool parentIsFloating = false;
+    bool parentIsLine = false;
+    // Whether the parent's own parent is among the items.
+    bool parentHasShownParent = false;
+    std::optional<Branch> branch;
+
+    bool operator==(const BranchInput &) const = default;
+};
+
+// The input of the branch of items[childIndex], or nothing when the item gets
+// no branch (a floating item, or one whose parent is not among the items).
+// `index` is firstIndexByIdentifier(items).
+std::optional<BranchInput> branchInput(const QList<CanvasItem> &items, qsizetype childIndex,
+                                       const QHash<QString, qsizetype> &index);
+
+// The ends of the branch from the parent to the child.
+BranchEnds branchEnds(const BranchInput &input);
+
+// The line of a branch of the given type (rounded when absent).
+QPainterPath branchPath(std::optional<BranchType> type, const BranchEnds &ends);
+
+// The pen of a child's branch: its line colour (black by default), its width
+// (1 by default) times the zoom, its line type (solid by default). Nothing
+// when the width comes to 0.
+std::optional<QPen> branchPen(const std::optional<Branch> &branch, double zoom);
+
+struct BranchDrawing
+{
+    QString childIdentifier;
+    QPainterPath path;
+    QPen pen;
+};
+
+// The drawing of one branch; nothing when its pen comes to nothing.
+std::optional<BranchDrawing> branchDrawing(const BranchInput &input, double zoom);
+
+// The branches of every child item whose parent is among the items, in list
+// order; a child whose pen comes to nothing gets none.
+QList<BranchDrawing> branchDrawings(const QList<CanvasItem> &items, double zoom);
+
+} // namespace corvantis

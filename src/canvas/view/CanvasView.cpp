@@ -1,0 +1,220 @@
+#include "canvas/view/CanvasView.h"
+
+#include "canvas/view/BranchItem.h"
+#include "canvas/state/Canvas.h"
+#include "canvas/view/CanvasContentItem.h"
+#include "canvas/view/CanvasNumbers.h"
+#include "canvas/view/CanvasSize.h"
+#include "canvas/view/FrameReporter.h"
+#include "canvas/view/TopicItem.h"
+#include "document/DocumentModel.h"
+#include "canvas/state/WindowContext.h"
+
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <functional>
+
+namespace corvantis {
+
+namespace {
+
+QList<Topic> rootTopics(const Document &document)
+{
+    if (!document.contents || !document.contents->topics)
+        return {};
+    return *document.contents->topics;
+}
+
+TopicItem *findItem(const QList<TopicItem *> &items, const QString &identifier)
+{
+    for (TopicItem *item : items) {
+        if (item->topic().identifier == identifier)
+            return item;
+        if (TopicItem *found = findItem(item->childTopicItems(), identifier))
+            return found;
+    }
+    return nullptr;
+}
+
+void forEachItem(const QList<TopicItem *> &items, const std::function<void(TopicItem *)> &action)
+{
+    for (TopicItem *item : items) {
+        action(item);
+        forEachItem(item->childTopicItems(), action);
+    }
+}
+
+} // namespace
+
+CanvasView::CanvasView(WindowContext *context, QWidget *parent)
+    : QGraphicsView(parent), m_context(context), m_environment(context, this)
+{
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignCenter);
+
+    m_scene = new QGraphicsScene(this);
+    setScene(m_scene);
+    m_branches = new BranchItem;
+    m_scene->addItem(m_branches);
+    m_content = new CanvasContentItem(m_environment);
+    m_scene->addItem(m_content);
+
+    Canvas *canvas = context ? context->canvas() : nullptr;
+    m_size = new CanvasSize(canvas, this);
+    m_reporter = new FrameReporter(canvas, [this] { return m_content->canvasItems(); }, this);
+    m_environment.setFrameChangeHandler([this] { m_reporter->schedule(); });
+    m_environment.setEditorOpenedHandler([this] { setFocus(Qt::OtherFocusReason); });
+
+    connect(m_size, &CanvasSize::idealSizeChanged, this, &CanvasView::applyIdealSize);
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (!m_keepingMiddle)
+                m_middle = mapPointAtMiddle();
+        });
+    }
+    if (canvas) {
+        // The branches follow every new list, not the one current now.
+        connect(canvas, &Canvas::itemsChanged, this, [this](const QList<CanvasItem> &items) { m_branches->setItems(items); });
+        connect(canvas, &Canvas::selectionChanged, this, [this] { m_environment.updateEditing(); });
+    }
+    if (context) {
+        connect(context, &WindowContext::flagChanged, this, [this](WindowContext::Flag flag) {
+            if (flag == WindowContext::Flag::EditTopicLabel)
+                m_environment.updateEditing();
+        });
+        if (DocumentModel *model = context->documentModel())
+            connect(model, &DocumentModel::documentChanged, this, &CanvasView::documentDidChange);
+    }
+    applyIdealSize(m_size->idealSize());
+    documentDidChange();
+}
+
+CanvasView::~CanvasView()
+{
+    commitOpenEdits();
+    // The items lean on the environment, which goes with this object.
+    delete m_scene;
+    m_scene = nullptr;
+}
+
+TopicItem *CanvasView::topicItem(const QString &identifier) const { return findItem(m_content->rootItems(), identifier); }
+
+void CanvasView::forEachTopicItem(const std::function<void(TopicItem *)> &action) const
+{
+    forEachItem(m_content->rootItems(), action);
+}
+
+void CanvasView::scheduleFrameReport() { m_reporter->schedule(); }
+
+void CanvasView::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    // The topics come one turn after the canvas itself is first shown.
+    if (!m_loadScheduled) {
+        m_loadScheduled = true;
+        QTimer::singleShot(0, this, &CanvasView::loadContents);
+    }
+}
+
+void CanvasView::resizeEvent(QResizeEvent *event)
+{
+    m_keepingMiddle = true;
+    QGraphicsView::resizeEvent(event);
+    m_size->setVisibleSize(viewport()->size());
+    m_keepingMiddle = false;
+    keepMiddle();
+}
+
+QPointF CanvasView::mapPointAtMiddle() const
+{
+    return (mapToScene(viewport()->rect().center()) - m_content->pos()) / m_zoom;
+}
+
+void CanvasView::keepMiddle()
+{
+    m_keepingMiddle = true;
+    centerOn(m_content->pos() + m_middle * m_zoom);
+    m_keepingMiddle = false;
+}
+
+void CanvasView::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    // A translucent theme colour shows over white.
+    painter->fillRect(rect, Qt::white);
+    if (m_background)
+        painter->fillRect(rect.intersected(sceneRect()), *m_background);
+}
+
+void CanvasView::loadContents()
+{
+    m_loaded = true;
+    if (DocumentModel *model = m_environment.model())
+        m_content->setTopics(rootTopics(model->document()), model);
+    m_reporter->schedule();
+}
+
+void CanvasView::documentDidChange()
+{
+    DocumentModel *model = m_environment.model();
+    if (!model)
+        return;
+    const Document &document = model->document();
+
+    const double zoom = drawableZoom(document.viewState ? document.viewState->zoomScale : std::nullopt);
+    if (zoom != m_zoom) {
+        m_zoom = zoom;
+        m_content->setScale(zoom);
+        m_branches->setZoom(zoom);
+        m_size->setZoom(zoom);
+        keepMiddle();
+    }
+
+    const std::optional<QColor> background = document.theme ? document.theme->backgroundColor : std::nullopt;
+    if (background != m_background) {
+        m_background = background;
+        viewport()->update();
+    }
+
+    const bool resourcesChanged = document.resourceManager.get() != m_resources;
+    m_resources = document.resourceManager.get();
+    if (m_loaded) {
+        if (resourcesChanged)
+            m_content->reloadImages();
+        m_content->setTopics(rootTopics(document), model);
+    }
+    m_reporter->schedule();
+}
+
+void CanvasView::applyIdealSize(const QSizeF &idealSize)
+{
+    m_keepingMiddle = true;
+    m_scene->setSceneRect(QRectF(QPointF(0, 0), idealSize));
+    // Root positions are measured from the centre of the content.
+    m_content->setPos(idealSize.width() / 2, idealSize.height() / 2);
+    m_keepingMiddle = false;
+    keepMiddle();
+    m_reporter->schedule();
+}
+
+void CanvasView::commitOpenEdits()
+{
+    // Closing the window keeps what was typed into an open editor.
+    if (DocumentModel *model = m_environment.model())
+        disconnect(model, nullptr, this, nullptr);
+    QList<std::pair<TopicBinding, QString>> edits;
+    forEachTopicItem([&edits](TopicItem *item) {
+        if (item->isEditingLabel())
+            edits.append({item->binding(), item->editorLabel()});
+    });
+    m_environment.stopDeferredWork();
+    for (const auto &[binding, label] : std::as_const(edits))
+        writeLabel(binding, label);
+}
+
+} // namespace corvantis

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "canvas/view/TopicItemEnvironment.h"
+
+#include <QColor>
+#include <QGraphicsView>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class QGraphicsScene;
+
+namespace corvantis {
+
+class BranchItem;
+class CanvasContentItem;
+class CanvasSize;
+class FrameReporter;
+class ResourceManager;
+class TopicItem;
+class WindowContext;
+
+// The scrollable, zoomable canvas of one document window: the theme's
+// background over white, the branches, and one topic item per shown topic,
+// on a scene as large as the visible area or the map, whichever is larger.
+// Scene coordinates are the canvas coordinates in which the topics report
+// their frames; the zoom is applied once, to the root of the topic items.
+//
+// The topics are built on the first turn of the event loop after the view is
+// first shown. From then on every change of the document updates only the
+// items whose topics changed, and the frames reach the canvas's item list
+// once per turn of the event loop, when they changed.
+class CanvasView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit CanvasView(WindowContext *context, QWidget *parent = nullptr);
+    ~CanvasView() override;
+
+    bool isContentLoaded() const { return m_loaded; }
+    double zoom() const { return m_zoom; }
+
+    CanvasContentItem *contentItem() const { return m_content; }
+    BranchItem *branchItem() const { return m_branches; }
+    CanvasSize *canvasSize() const { return m_size; }
+
+    // The first shown item of the topic with this identifier, or null.
+    TopicItem *topicItem(const QString &identifier) const;
+    // Every shown topic item, each parent before its children.
+    void forEachTopicItem(const std::function<void(TopicItem *)> &action) const;
+
+    // Asks for the topic frames to be reported on the next turn of the
+    // event loop (after moving or resizing topic items directly).
+    void scheduleFrameReport();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    void loadContents();
+    void documentDidChange();
+    void applyIdealSize(const QSizeF &idealSize);
+    void commitOpenEdits();
+    // The point of the map shown at the middle of the view, as an unzoomed
+    // offset from the content's centre.
+    QPointF mapPointAtMiddle() const;
+    // Scrolls the remembered map point back to the middle of the view.
+    void keepMiddle();
+
+    QPointer<WindowContext> m_context;
+    TopicItemEnvironment m_environment;
+    QGraphicsScene *m_scene = nullptr;
+    CanvasContentItem *m_content = nullptr;
+    BranchItem *m_branches = nullptr;
+    CanvasSize *m_size = nullptr;
+    FrameReporter *m_reporter = nullptr;
+
+    bool m_loadScheduled = false;
+    bool m_loaded = false;
+    double m_zoom = 1;
+    // Zooming and resizing keep this point in the middle; the user's
+    // scrolling moves it.
+    QPointF m_middle;
+    bool m_keepingMiddle = false;
+    std::optional<QColor> m_background;
+    const ResourceManager *m_resources = nullptr;
+};
+
+} // namespace corvantis

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "canvas/state/CanvasItem.h"
+#include "canvas/view/TopicImage.h"
+#include "canvas/view/TopicItemList.h"
+#include "canvas/view/TopicLabel.h"
+#include "canvas/view/TopicLayout.h"
+#include "canvas/view/TopicShape.h"
+#include "document/Bindings.h"
+#include "model/Topic.h"
+
+#include <QGraphicsObject>
+#include <QPainterPath>
+#include <QString>
+
+#include <optional>
+
+namespace corvantis {
+
+class LabelEditor;
+class TopicImageItem;
+class TopicItemEnvironment;
+class TopicLabelItem;
+
+// The view of one topic on the canvas: its box with fill, border, image and
+// label, and, centred on the box, the views of its children unless it is
+// folded. The item's origin is the centre of its box and its position is
+// the topic's stored position, so a child sits relative to its parent's
+// centre and moving a topic moves its shown subtree.
+//
+// The item holds the topic's value as last given by the document and a
+// binding to the topic; it writes into the document only when label editing
+// ends with a changed text.
+class TopicItem : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    // `depth` is the topic's level, 1 for a root topic; the children of a
+    // topic at the property-list depth limit are not shown.
+    TopicItem(TopicItemEnvironment &environment, const Topic &topic, TopicBinding binding, int depth,
+              QGraphicsItem *parent);
+    ~TopicItem() override;
+
+    const Topic &topic() const { return m_topic; }
+    const TopicBinding &binding() const { return m_binding; }
+
+    // The topic's new value and place. Nothing happens when both are
+    // unchanged; otherwise only what changed is redone, and the children's
+    // items are brought in line only when the children or the fold changed.
+    void setTopic(const Topic &topic, const TopicBinding &binding);
+
+    const TopicLayout &topicLayout() const { return m_layout; }
+    const TopicShape &topicShape() const { return m_shape; }
+    const TopicImage &topicImage() const { return m_image; }
+    const TopicLabelStyle &labelStyle() const { return m_labelStyle; }
+    TopicLabelItem *labelItem() const { return m_label; }
+    const QList<TopicItem *> &childTopicItems() const { return m_children.items(); }
+
+    enum { Type = UserType + 1 };
+    int type() const override { return Type; }
+
+    // The centre of the box in scene coordinates, and the box there: the
+    // frame the topic reports.
+    QPointF sceneCentre() const;
+    Rect frame() const;
+
+    // The text the label shows and the editor edits: the topic's label,
+    // then every keystroke while it is edited.
+    const QString &editorLabel() const { return m_editorLabel; }
+    bool isEditingLabel() const { return m_editing; }
+    // Opens or closes the editor; closing it writes the text into the topic
+    // when the topic's label is absent or differs.
+    void setEditingLabel(bool editing);
+    LabelEditor *labelEditor() const { return m_editor; }
+
+    // The width the topic is laid out at while a resize is under way, in
+    // place of its stored one; absent to show the stored width again. A
+    // change of the stored width also ends it.
+    const std::optional<double> &resizeWidth() const { return m_resizeWidth; }
+    void setResizeWidth(std::optional<double> width);
+
+    // The accent band around the box that marks a selected topic.
+    bool isSelectionTinted() const { return m_selectionTinted; }
+    void setSelectionTinted(bool tinted);
+
+    // Looks the image up again (the document's image files changed), here and
+    // in every shown descendant.
+    void reloadImages();
+
+    // This topic's item followed by those of its shown descendants, joined
+    // as the reports of nested views are. `parentCentre` is the scene
+    // position of its parent's centre (of the content's centre for a root).
+    void appendCanvasItems(CanvasItemCollection &collection, const QPointF &parentCentre, double zoom) const;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+protected:
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
+private:
+    // The frame of the box around a centre in scene coordinates.
+    Rect frameAt(const QPointF &centre, double zoom) const;
+    // The scene centre of the topic's parent (of the content for a root),
+    // and the zoom.
+    QPointF parentCentre(double &zoom) const;
+    void applyStyle();
+    void relayout();
+    void applyPosition();
+    void syncChildren();
+    void openEditor();
+    void closeEditor();
+
+    TopicItemEnvironment &m_environment;
+    Topic m_topic;
+    TopicBinding m_binding;
+    int m_depth;
+
+    TopicShape m_shape;
+    TopicLabelStyle m_labelStyle;
+    TopicImage m_image;
+    TopicLayout m_layout;
+    QPainterPath m_outline;
+
+    QString m_editorLabel;
+    bool m_editing = false;
+    bool m_selectionTinted = false;
+    std::optional<double> m_resizeWidth;
+
+    TopicLabelItem *m_label = nullptr;
+    TopicImageItem *m_imageItem = nullptr;
+    LabelEditor *m_editor = nullptr;
+    TopicItemList m_children;
+
+    // The item last reported, made again when the topic, its place or its
+    // frame changed.
+    mutable std::optional<CanvasItem> m_reported;
+    // pos(), kept here so that a report over every topic reads only the
+    // topic items themselves.
+    QPointF m_position;
+};
+
+} // namespace corvantis

@@ -1,0 +1,99 @@
+#include "canvas/view/TopicItemEnvironment.h"
+
+#include "canvas/state/Canvas.h"
+#include "canvas/view/TopicItem.h"
+#include "document/DocumentModel.h"
+#include "canvas/state/WindowContext.h"
+
+#include <QTimer>
+
+namespace corvantis {
+
+TopicItemEnvironment::TopicItemEnvironment(WindowContext *context, QObject *owner) : m_context(context), m_owner(owner) {}
+
+Canvas *TopicItemEnvironment::canvas() const { return m_context ? m_context->canvas() : nullptr; }
+
+DocumentModel *TopicItemEnvironment::model() const { return m_context ? m_context->documentModel() : nullptr; }
+
+const ResourceManager *TopicItemEnvironment::resources() const
+{
+    const DocumentModel *documentModel = model();
+    return documentModel ? documentModel->document().resourceManager.get() : nullptr;
+}
+
+void TopicItemEnvironment::frameChanged() const
+{
+    if (m_frameChanged)
+        m_frameChanged();
+}
+
+void TopicItemEnvironment::editorOpened() const
+{
+    if (m_editorOpened)
+        m_editorOpened();
+}
+
+bool TopicItemEnvironment::isEditingLabel(const std::optional<QString> &identifier) const
+{
+    return identifier && m_editing.contains(*identifier);
+}
+
+void TopicItemEnvironment::updateEditing()
+{
+    QSet<QString> editing;
+    // The selection matters only while the flag is set.
+    if (m_context && m_context->flag(WindowContext::Flag::EditTopicLabel) && canvas())
+        editing = canvas()->selection();
+    if (editing == m_editing)
+        return;
+    QList<QPointer<TopicItem>> changed;
+    for (const QString &identifier : editing) {
+        if (!m_editing.contains(identifier)) {
+            for (auto it = m_items.find(identifier); it != m_items.end() && it.key() == identifier; ++it)
+                changed.append(it.value());
+        }
+    }
+    for (const QString &identifier : std::as_const(m_editing)) {
+        if (!editing.contains(identifier)) {
+            for (auto it = m_items.find(identifier); it != m_items.end() && it.key() == identifier; ++it)
+                changed.append(it.value());
+        }
+    }
+    m_editing = editing;
+    // Ending an edit writes the label into the document, which updates the
+    // items; each item is looked at through a guard.
+    for (const QPointer<TopicItem> &item : std::as_const(changed)) {
+        if (item)
+            item->setEditingLabel(isEditingLabel(item->topic().identifier));
+    }
+}
+
+void TopicItemEnvironment::addItem(TopicItem *item)
+{
+    if (item->topic().identifier)
+        m_items.insert(*item->topic().identifier, item);
+}
+
+void TopicItemEnvironment::removeItem(TopicItem *item)
+{
+    if (item->topic().identifier)
+        m_items.remove(*item->topic().identifier, item);
+}
+
+void TopicItemEnvironment::commitLabelLater(const TopicBinding &topic, const QString &label) const
+{
+    if (!m_owner)
+        return;
+    QTimer::singleShot(0, m_owner, [topic, label] { writeLabel(topic, label); });
+}
+
+bool writeLabel(const TopicBinding &topic, const QString &label)
+{
+    std::optional<Topic> value = topic.get();
+    if (!value || value->label == label)
+        return false;
+    value->label = label;
+    return topic.set(*value);
+}
+
+} // namespace corvantis

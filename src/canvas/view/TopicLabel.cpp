@@ -1,0 +1,128 @@
+#include "canvas/view/TopicLabel.h"
+
+#include "canvas/view/CanvasColors.h"
+#include "canvas/view/CanvasNumbers.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTextLine>
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvantis {
+
+namespace {
+
+// Lines that may grow without bound still need a width.
+constexpr double kUnboundedWidth = 1e6;
+
+// Line breaks become line separators, which the text layout breaks at.
+QString layoutText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return text;
+}
+
+} // namespace
+
+QFont labelFont(const QString &family, double pixelSize, bool underline, bool strikethrough)
+{
+    QFont font = QGuiApplication::font();
+    if (!family.isEmpty() && QFontDatabase::hasFamily(family))
+        font.setFamily(family);
+    font.setPixelSize(std::max(1, int(std::lround(pixelSize))));
+    font.setUnderline(underline);
+    font.setStrikeOut(strikethrough);
+    return font;
+}
+
+Qt::Alignment labelAlignment(const std::optional<TopicTextAlignment> &alignment)
+{
+    switch (alignment.value_or(TopicTextAlignment::left)) {
+    case TopicTextAlignment::center:
+        return Qt::AlignHCenter;
+    case TopicTextAlignment::right:
+        return Qt::AlignRight;
+    case TopicTextAlignment::left:
+    case TopicTextAlignment::justified:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+TopicLabelStyle TopicLabelStyle::of(const Topic &topic)
+{
+    const std::optional<TopicStyle> &style = topic.style;
+    TopicLabelStyle result;
+    result.fontSize = drawableNumber(style ? style->fontSize : std::nullopt, 20, 1, 1000);
+    result.font = labelFont(style ? style->fontName.value_or(QString()) : QString(), result.fontSize,
+                            topic.isTextUnderline(), topic.isTextStrikethrough());
+    result.color = style && style->textColor ? *style->textColor : primaryColor();
+    result.alignment = labelAlignment(style ? style->textAlignment : std::nullopt);
+    return result;
+}
+
+QTextOption TopicLabelStyle::textOption() const
+{
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+bool isLabelShown(const Topic &topic, bool isEditingLabel)
+{
+    return isEditingLabel || topic.hasLabel() || !topic.hasImageName();
+}
+
+LabelText::LabelText(const QString &text, const TopicLabelStyle &style)
+    : m_text(text), m_layout(std::make_unique<QTextLayout>(layoutText(text), style.font))
+{
+    m_layout->setTextOption(style.textOption());
+    m_layout->setCacheEnabled(true);
+}
+
+double LabelText::layoutLines(double width)
+{
+    double longest = 0;
+    double height = 0;
+    m_layout->beginLayout();
+    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        longest = std::max(longest, line.naturalTextWidth());
+    }
+    m_layout->endLayout();
+    m_laidOutWidth = width;
+    m_size = m_text.isEmpty() ? QSizeF(0, 0) : QSizeF(width, height);
+    return longest;
+}
+
+double LabelText::naturalWidth()
+{
+    if (m_naturalWidth < 0)
+        m_naturalWidth = m_text.isEmpty() ? 0 : std::ceil(layoutLines(kUnboundedWidth));
+    return m_naturalWidth;
+}
+
+QSizeF LabelText::layout(double width)
+{
+    width = std::max(0.0, width);
+    if (width != m_laidOutWidth)
+        layoutLines(width);
+    return m_size;
+}
+
+void LabelText::draw(QPainter *painter, const QPointF &origin, const QColor &color) const
+{
+    if (m_text.isEmpty())
+        return;
+    painter->setPen(color);
+    m_layout->draw(painter, origin);
+}
+
+} // namespace corvantis

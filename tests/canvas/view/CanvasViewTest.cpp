@@ -1,0 +1,248 @@
+#include "canvas/view/RenderHarness.h"
+
+#include "canvas/view/BranchItem.h"
+#include "canvas/view/CanvasContentItem.h"
+#include "canvas/view/CanvasSize.h"
+#include "canvas/view/TopicLabelItem.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace corvantis {
+namespace {
+
+using namespace testing;
+
+// A central topic with three children, the first of which has one of its own.
+QList<Topic> smallMap(bool folded = false)
+{
+    Topic central = labelled("C", "Central", {0, 0}, std::nullopt,
+                             {labelled("A", "Alpha", {250, -100}, std::nullopt, {labelled("A1", "Deeper", {200, 0})}),
+                              labelled("B", "Beta", {250, 0}), labelled("D", "Delta", {250, 100})});
+    central.fold = folded;
+    return {central, labelled("F", "Floating", {-300, -200})};
+}
+
+TEST(CanvasViewTest, TopicsAppearOneTurnAfterTheViewIsFirstShown)
+{
+    CanvasViewHarness harness(documentWith(smallMap()));
+    EXPECT_TRUE(harness.view->contentItem()->rootItems().isEmpty());
+    EXPECT_TRUE(harness.canvas.items().isEmpty());
+    harness.loaded();
+    EXPECT_TRUE(harness.view->isContentLoaded());
+    EXPECT_EQ(harness.reportedIdentifiers(), (QStringList{"C", "A", "A1", "B", "D", "F"}));
+    EXPECT_EQ(harness.canvas.numberOfItems(), 6);
+}
+
+TEST(CanvasViewTest, DocumentsWithoutTopicsReportNothing)
+{
+    Document noContents = documentWith({});
+    noContents.contents.reset();
+    Document noList = documentWith({});
+    noList.contents->topics.reset();
+    for (const Document &document : {noContents, noList, documentWith({})}) {
+        CanvasViewHarness harness(document);
+        QSignalSpy items(&harness.canvas, &Canvas::itemsChanged);
+        harness.loaded();
+        EXPECT_TRUE(harness.canvas.items().isEmpty());
+        EXPECT_EQ(items.count(), 0);
+    }
+}
+
+TEST(CanvasViewTest, FoldedTopicReportsItselfAloneAndUnfoldingShowsItsChildrenInOrder)
+{
+    Topic central = labelled("C", "Central", {0, 0}, std::nullopt,
+                             {labelled("A", "Alpha", {250, -100}), labelled("B", "Beta", {250, 0}),
+                              labelled("D", "Delta", {250, 100})});
+    central.fold = true;
+    CanvasViewHarness harness(documentWith({central}));
+    harness.loaded();
+    EXPECT_EQ(harness.reportedIdentifiers(), QStringList{"C"});
+    EXPECT_TRUE(harness.item("C")->childTopicItems().isEmpty());
+
+    harness.edit("C", [](Topic &topic) { topic.fold = false; });
+    settle();
+    EXPECT_EQ(harness.reportedIdentifiers(), (QStringList{"C", "A", "B", "D"}));
+    // Children are centred on their parent and moved by their own position.
+    const QRectF parent = harness.reportedFrames().value("C").toQRectF();
+    const QRectF beta = harness.reportedFrames().value("B").toQRectF();
+    EXPECT_EQ(beta.center(), parent.center() + QPointF(250, 0));
+}
+
+TEST(CanvasViewTest, FramesAreTheBoxesInSceneCoordinatesAroundTheContentCentre)
+{
+    CanvasViewHarness harness(documentWith(smallMap()));
+    harness.loaded();
+    const QSizeF visible = harness.view->viewport()->size();
+    EXPECT_EQ(harness.canvas.bounds().size(), visible);
+    const QRectF scene = harness.view->sceneRect();
+    const QHash<QString, Rect> frames = harness.reportedFrames();
+    TopicItem *central = harness.item("C");
+    EXPECT_EQ(frames.value("C").toQRectF(), central->topicLayout().box.translated(scene.center()));
+    const QRectF floating = frames.value("F").toQRectF();
+    EXPECT_EQ(floating.center(), scene.center() + QPointF(-300, -200));
+    const QRectF deeper = frames.value("A1").toQRectF();
+    EXPECT_EQ(deeper.center(), scene.center() + QPointF(450, -100));
+}
+
+TEST(CanvasViewTest, DoublingTheZoomDoublesEveryFrame)
+{
+    CanvasViewHarness harness(documentWith(smallMap()));
+    harness.loaded();
+    const QHash<QString, Rect> before = harness.reportedFrames();
+    const QList<CanvasItem> itemsBefore = harness.canvas.items();
+
+    Document zoomed = harness.model.document();
+    zoomed.viewState->zoomScale = 2;
+    harness.model.setDocument(zoomed);
+    settle();
+    const QHash<QString, Rect> after = harness.reportedFrames();
+    ASSERT_EQ(after.size(), before.size());
+    const QPointF centre = harness.view->sceneRect().center();
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        const QRectF old = it.value().toQRectF();
+        const QRectF now = after.value(it.key()).toQRectF();
+        EXPECT_EQ(now.size(), old.size() * 2) << it.key().toStdString();
+        EXPECT_EQ(now.center() - centre, (old.center() - centre) * 2) << it.key().toStdString();
+    }
+    // The topic values are the same.
+    for (qsizetype i = 0; i < itemsBefore.size(); ++i)
+        EXPECT_EQ(harness.canvas.items().at(i).proxy.topic, itemsBefore.at(i).proxy.topic);
+    EXPECT_EQ(harness.view->branchItem()->drawings().first().pen.widthF(), 2);
+}
+
+TEST(CanvasViewTest, ChangesReachTheCanvasOncePerTurnAndOnlyWhenTheyDiffer)
+{
+    CanvasViewHarness harness(documentWith(smallMap()));
+    harness.loaded();
+    QSignalSpy items(&harness.canvas, &Canvas::itemsChanged);
+    harness.edit("B", [](Topic &topic) { topic.label = "Beta, longer"; });
+    harness.edit("D", [](Topic &topic) { topic.position = Point{300, 120}; });
+    harness.edit("A1", [](Topic &topic) { topic.note = "A note"; });
+    EXPECT_EQ(items.count(), 0);
+    settle();
+    EXPECT_EQ(items.count(), 1);
+    // A change that leaves every value and frame as it was reports nothing.
+    harness.view->scheduleFrameReport();
+    settle();
+    EXPECT_EQ(items.count(), 1);
+    // The reported proxies carry the new values, the ancestors' included.
+    const QList<CanvasItem> reported = harness.canvas.items();
+    EXPECT_EQ(reported.at(3).proxy.label, QString("Beta, longer"));
+    EXPECT_EQ(reported.at(0).proxy.topic, *harness.binding("C").get());
+}
+
+TEST(CanvasViewTest, EditsUpdateTheItemsTheyTouchAndKeepTheOthers)
+{
+    CanvasViewHarness harness(documentWith(smallMap()));
+    harness.loaded();
+    QHash<QString, TopicItem *> itemsBefore;
+    for (const QString &identifier : {"C", "A", "A1", "B", "D", "F"})
+        itemsBefore.insert(identifier, harness.item(identifier));
+    const LabelText *untouchedLabel = harness.item("D")->labelItem()->text();
+
+    harness.edit("B", [](Topic &topic) { topic.label = "Beta, renamed"; });
+    settle();
+    for (auto it = itemsBefore.begin(); it != itemsBefore.end(); ++it)
+        EXPECT_EQ(harness.item(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(harness.item("D")->labelItem()->text(), untouchedLabel);
+    EXPECT_EQ(harness.item("B")->labelItem()->text()->text(), "Beta, renamed");
+
+    // Undo brings the old value back into the same items.
+    harness.model.undoStack()->undo();
+    settle();
+    EXPECT_EQ(harness.item("B"), itemsBefore.value("B"));
+    EXPECT_EQ(harness.item("B")->labelItem()->text()->text(), "Beta");
+
+    // Reordering roots and removing a child keeps the survivors' items.
+    Document document = harness.model.document();
+    QList<Topic> &roots = *document.contents->topics;
+    roots.swapItemsAt(0, 1);
+    roots[1].children->removeAt(1);
+    harness.model.setDocument(document);
+    settle();
+    EXPECT_EQ(harness.item("C"), itemsBefore.value("C"));
+    EXPECT_EQ(harness.item("D"), itemsBefore.value("D"));
+    EXPECT_EQ(harness.item("B"), nullptr);
+    EXPECT_EQ(harness.reportedIdentifiers(), (QStringList{"F", "C", "A", "A1", "D"}));
+    // The bindings follow the new places.
+    EXPECT_EQ(harness.canvas.items().at(4).topic.path().at(1).index, 1);
+    EXPECT_EQ(harness.canvas.items().at(4).topic.get()->label, QString("Delta"));
+}
+
+TEST(CanvasViewTest, BranchesFollowEveryNewItemList)
+{
+    CanvasViewHarness harness(documentWith(smallMap()));
+    harness.loaded();
+    // One branch for each child: A, A1, B and D.
+    EXPECT_EQ(harness.view->branchItem()->drawings().size(), 4);
+    harness.edit("C", [](Topic &topic) { topic.fold = true; });
+    settle();
+    EXPECT_TRUE(harness.view->branchItem()->drawings().isEmpty());
+}
+
+TEST(CanvasViewTest, SceneIsTheLargerOfTheVisibleAreaAndTheContent)
+{
+    CanvasViewHarness harness(documentWith(smallMap()), QSize(400, 300));
+    harness.loaded();
+    QSignalSpy contentSize(&harness.canvas, &Canvas::contentSizeChanged);
+    ASSERT_TRUE(contentSize.wait(2000));
+    settle();
+    const QSizeF content = harness.canvas.contentSize();
+    const QSizeF visible = harness.view->viewport()->size();
+    EXPECT_EQ(content, CanvasSize::contentSize(harness.canvas.items()));
+    EXPECT_EQ(harness.view->sceneRect().size(), CanvasSize::idealSize(visible, content));
+    EXPECT_GT(harness.view->sceneRect().width(), 400);
+}
+
+TEST(CanvasViewTest, BackgroundIsTheThemeColourOverWhite)
+{
+    Document document = documentWith({});
+    Theme theme(QStringLiteral("T"));
+    theme.backgroundColor = QColor(0, 0, 255, 128);
+    document.theme = theme;
+    CanvasViewHarness harness(document, QSize(200, 150));
+    harness.loaded();
+    const QImage image = harness.view->grab().toImage();
+    const QColor pixel = image.pixelColor(100, 75);
+    EXPECT_NEAR(pixel.red(), 127, 2);
+    EXPECT_NEAR(pixel.green(), 127, 2);
+    EXPECT_EQ(pixel.blue(), 255);
+
+    Document plain = documentWith({});
+    CanvasViewHarness white(plain, QSize(200, 150));
+    white.loaded();
+    EXPECT_EQ(white.view->grab().toImage().pixelColor(100, 75), QColor(Qt::white));
+}
+
+TEST(CanvasViewTest, TopicsWithoutIdentifiersAreShown)
+{
+    Topic anonymous;
+    anonymous.label = "No identifier";
+    CanvasViewHarness harness(documentWith({anonymous, labelled("X", "Known", {200, 0})}));
+    harness.loaded();
+    ASSERT_EQ(harness.canvas.items().size(), 2);
+    EXPECT_FALSE(harness.canvas.items().at(0).proxy.identifier);
+    EXPECT_EQ(harness.canvas.items().at(0).topic.get()->label, QString("No identifier"));
+}
+
+TEST(CanvasViewTest, HostileNumbersAreDrawnSafely)
+{
+    Topic topic = labelled("H", "Hostile", {std::nan(""), std::numeric_limits<double>::infinity()});
+    TopicStyle style;
+    style.fontSize = 1e12;
+    style.borderWidth = -5;
+    style.maxLayoutWidth = std::nan("");
+    topic.style = style;
+    CanvasViewHarness harness(documentWith({topic}, std::nan("")));
+    harness.loaded();
+    ASSERT_EQ(harness.canvas.items().size(), 1);
+    const QRectF frame = harness.canvas.items().first().frame.toQRectF();
+    EXPECT_TRUE(std::isfinite(frame.x()) && std::isfinite(frame.width()));
+    EXPECT_EQ(harness.view->zoom(), 1);
+}
+
+} // namespace
+} // namespace corvantis

@@ -1,0 +1,191 @@
+#include "canvas/view/BranchPath.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainterPath>
+
+namespace corvantis {
+namespace {
+
+struct Spec
+{
+    QString identifier;
+    std::optional<QString> parentIdentifier;
+    QRectF frame;
+    std::optional<TopicShapeType> shape = std::nullopt;
+    std::optional<BranchStyle> branch = std::nullopt;
+};
+
+CanvasItem item(const Spec &spec)
+{
+    Topic topic(spec.identifier);
+    topic.parentIdentifier = spec.parentIdentifier;
+    if (spec.shape) {
+        TopicStyle style;
+        style.shapeType = spec.shape;
+        topic.style = style;
+    }
+    if (spec.branch) {
+        Branch branch;
+        branch.style = spec.branch;
+        topic.branch = branch;
+    }
+    return CanvasItem(TopicBinding(), Rect::fromQRectF(spec.frame), topic);
+}
+
+BranchStyle ofType(BranchType type)
+{
+    BranchStyle style;
+    style.type = type;
+    return style;
+}
+
+QList<QPointF> points(const QPainterPath &path)
+{
+    QList<QPointF> result;
+    for (int i = 0; i < path.elementCount(); ++i)
+        result.append(path.elementAt(i));
+    return result;
+}
+
+// The central topic from (0, 0) to (200, 80) and a child from (300, 100) to (400, 140).
+const QRectF kCentral(0, 0, 200, 80);
+const QRectF kChild(300, 100, 100, 40);
+
+QList<BranchDrawing> drawingsFor(std::optional<BranchStyle> branch, double zoom = 1)
+{
+    return branchDrawings({item({"C", std::nullopt, kCentral}), item({"K", QString("C"), kChild, std::nullopt, branch})},
+                          zoom);
+}
+
+TEST(RenderBranchPathTest, RoundedBranchFromAFilledCentralTopic)
+{
+    const QList<BranchDrawing> drawings = drawingsFor(ofType(BranchType::rounded));
+    ASSERT_EQ(drawings.size(), 1);
+    EXPECT_EQ(drawings.first().childIdentifier, "K");
+    EXPECT_EQ(points(drawings.first().path),
+              (QList<QPointF>{{100, 40}, {200, 40}, {200, 120}, {300, 120}}));
+}
+
+TEST(RenderBranchPathTest, AngularAndCurvedBranchesStartAtAFloatingParentsEdge)
+{
+    const QList<BranchDrawing> angular = drawingsFor(ofType(BranchType::angular));
+    ASSERT_EQ(angular.size(), 1);
+    EXPECT_EQ(points(angular.first().path), (QList<QPointF>{{200, 40}, {280, 40}, {280, 120}, {300, 120}}));
+
+    const QList<BranchDrawing> curved = drawingsFor(ofType(BranchType::curved));
+    ASSERT_EQ(curved.size(), 1);
+    EXPECT_EQ(points(curved.first().path),
+              (QList<QPointF>{{200, 40}, {220, 40}, {220, 40}, {220, 120}, {300, 120}}));
+
+    const QList<BranchDrawing> linear = drawingsFor(ofType(BranchType::linear));
+    ASSERT_EQ(linear.size(), 1);
+    EXPECT_EQ(points(linear.first().path), (QList<QPointF>{{100, 40}, {300, 120}}));
+}
+
+TEST(RenderBranchPathTest, ChildWithoutBranchGetsARoundedBlackSolidLineOfWidthOne)
+{
+    const QList<BranchDrawing> drawings = drawingsFor(std::nullopt, 1);
+    ASSERT_EQ(drawings.size(), 1);
+    EXPECT_EQ(points(drawings.first().path).size(), 4);
+    const QPen &pen = drawings.first().pen;
+    EXPECT_EQ(pen.color(), QColor(Qt::black));
+    EXPECT_EQ(pen.widthF(), 1);
+    EXPECT_EQ(pen.style(), Qt::SolidLine);
+    EXPECT_EQ(pen.capStyle(), Qt::RoundCap);
+    EXPECT_EQ(pen.joinStyle(), Qt::MiterJoin);
+    EXPECT_EQ(pen.miterLimit(), 10);
+}
+
+TEST(RenderBranchPathTest, WidthIsScaledByTheZoomAndDashesFollowIt)
+{
+    struct Case
+    {
+        std::optional<BranchLineType> lineType;
+        QList<qreal> dashes;
+        Qt::PenCapStyle cap;
+    };
+    const Case cases[] = {
+        {BranchLineType::dashed, {4, 4}, Qt::RoundCap},
+        {BranchLineType::dotted, {1, 1}, Qt::FlatCap},
+        {BranchLineType::solid, {}, Qt::RoundCap},
+        {std::nullopt, {}, Qt::RoundCap},
+    };
+    for (const Case &c : cases) {
+        BranchStyle style;
+        style.lineWidth = 3;
+        style.lineType = c.lineType;
+        style.lineColor = QColor(9, 8, 7);
+        const QList<BranchDrawing> drawings = drawingsFor(style, 0.5);
+        ASSERT_EQ(drawings.size(), 1);
+        const QPen &pen = drawings.first().pen;
+        // 1.5 wide: the dashes, in pen widths, come to 6 and 1.5 points.
+        EXPECT_EQ(pen.widthF(), 1.5);
+        EXPECT_EQ(pen.capStyle(), c.cap);
+        EXPECT_EQ(pen.color(), QColor(9, 8, 7));
+        if (c.dashes.isEmpty())
+            EXPECT_EQ(pen.style(), Qt::SolidLine);
+        else
+            EXPECT_EQ(pen.dashPattern(), c.dashes);
+    }
+    BranchStyle invisible;
+    invisible.lineWidth = 0;
+    EXPECT_TRUE(drawingsFor(invisible).isEmpty());
+}
+
+TEST(RenderBranchPathTest, OnlyChildrenWithAShownParentGetABranch)
+{
+    EXPECT_TRUE(branchDrawings({}, 1).isEmpty());
+    EXPECT_TRUE(branchDrawings({item({"A", std::nullopt, kCentral}), item({"B", QString(), kChild})}, 1).isEmpty());
+    EXPECT_TRUE(branchDrawings({item({"A", std::nullopt, kCentral}), item({"B", QString("Z"), kChild})}, 1).isEmpty());
+}
+
+TEST(RenderBranchPathTest, ChildLevelWithItsParentCountsAsBeforeIt)
+{
+    // Straight below: the branch ends at the child's right edge and, from a
+    // parent drawn as a line, starts at the parent's left edge.
+    const QList<CanvasItem> items = {item({"P", std::nullopt, QRectF(0, 0, 100, 40), TopicShapeType::line}),
+                                     item({"K", QString("P"), QRectF(25, 100, 50, 20), std::nullopt,
+                                           ofType(BranchType::linear)})};
+    const QList<BranchDrawing> drawings = branchDrawings(items, 1);
+    ASSERT_EQ(drawings.size(), 1);
+    EXPECT_EQ(points(drawings.first().path), (QList<QPointF>{{0, 20}, {75, 110}}));
+}
+
+TEST(RenderBranchPathTest, StartPointRules)
+{
+    const QRectF root(0, 0, 100, 40), middle(200, 0, 100, 40), leaf(400, 0, 100, 40);
+    const auto startOf = [](const QList<CanvasItem> &items, const QString &child) {
+        for (const BranchDrawing &drawing : branchDrawings(items, 1)) {
+            if (drawing.childIdentifier == child)
+                return drawing.path.elementAt(0);
+        }
+        return QPainterPath::Element{};
+    };
+    const BranchStyle linear = ofType(BranchType::linear);
+    // A filled parent whose own parent is shown: the facing edge.
+    const QList<CanvasItem> chain = {item({"R", std::nullopt, root}), item({"M", QString("R"), middle}),
+                                     item({"L", QString("M"), leaf, std::nullopt, linear})};
+    EXPECT_EQ(QPointF(startOf(chain, "L")), QPointF(300, 20));
+    // A filled parent whose own parent is not shown: the centre.
+    const QList<CanvasItem> orphan = {item({"M", QString("R"), middle}), item({"L", QString("M"), leaf, std::nullopt, linear})};
+    EXPECT_EQ(QPointF(startOf(orphan, "L")), QPointF(250, 20));
+    // A line parent, even floating: the facing edge.
+    const QList<CanvasItem> lineRoot = {item({"R", std::nullopt, root, TopicShapeType::line}),
+                                        item({"M", QString("R"), middle, std::nullopt, linear})};
+    EXPECT_EQ(QPointF(startOf(lineRoot, "M")), QPointF(100, 20));
+}
+
+TEST(RenderBranchPathTest, FirstItemWithAnIdentifierIsTheParent)
+{
+    const QList<CanvasItem> items = {item({"P", std::nullopt, QRectF(0, 0, 100, 40)}),
+                                     item({"P", std::nullopt, QRectF(1000, 0, 100, 40)}),
+                                     item({"K", QString("P"), QRectF(300, 0, 100, 40), std::nullopt,
+                                           ofType(BranchType::linear)})};
+    const QList<BranchDrawing> drawings = branchDrawings(items, 1);
+    ASSERT_EQ(drawings.size(), 1);
+    EXPECT_EQ(points(drawings.first().path), (QList<QPointF>{{50, 20}, {300, 20}}));
+}
+
+} // namespace
+} // namespace corvantis

@@ -1,0 +1,151 @@
+#include "canvas/view/CanvasColors.h"
+#include "canvas/view/StickerLookup.h"
+#include "canvas/view/TopicImage.h"
+#include "document/PackageFolder.h"
+#include "document/ResourceManager.h"
+#include "platform/widgets/Icons.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QtEndian>
+
+namespace corvantis {
+namespace {
+
+QByteArray pngBytes(const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+quint32 crc32(const char *data, int length)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (int i = 0; i < length; ++i) {
+        crc ^= quint8(data[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// A well-formed PNG whose header claims a picture far too large to decode.
+QByteArray hugePngHeader()
+{
+    QByteArray bytes = pngBytes(QSize(1, 1));
+    // The header chunk: length at 8, type at 12, width and height at 16 and
+    // 20, its checksum (over type and data) at 29.
+    qToBigEndian<quint32>(100000, bytes.data() + 16);
+    qToBigEndian<quint32>(100000, bytes.data() + 20);
+    qToBigEndian<quint32>(crc32(bytes.constData() + 12, 17), bytes.data() + 29);
+    return bytes;
+}
+
+Topic topicWithImage(const QString &name, std::optional<TopicImageSize> size = std::nullopt)
+{
+    Topic topic(QStringLiteral("T"));
+    topic.imageName = name;
+    TopicStyle style;
+    style.imageSize = size;
+    topic.style = style;
+    return topic;
+}
+
+struct Resources
+{
+    ResourceManager manager{std::make_shared<PackageFolder>()};
+    TopicImageCache cache;
+
+    QString add(const QByteArray &bytes) { return *manager.addResource(bytes); }
+};
+
+TEST(RenderImageTest, StoredPictureIsDecodedAndSized)
+{
+    Resources resources;
+    const QString name = resources.add(pngBytes(QSize(30, 20)));
+    const TopicImage image = TopicImage::of(topicWithImage(name, TopicImageSize::presentation), &resources.manager,
+                                            resources.cache);
+    EXPECT_EQ(image.kind, TopicImage::Kind::picture);
+    EXPECT_EQ(image.picture.size(), QSize(30, 20));
+    EXPECT_EQ(image.side, 240);
+    EXPECT_TRUE(image.takesSpace());
+    // A wide picture fills the square's width, centred vertically.
+    EXPECT_EQ(fittedImageRect(image.picture.size(), QRectF(0, 0, 240, 240)), QRectF(0, 40, 240, 160));
+}
+
+TEST(RenderImageTest, ImageSidesFollowTheImageSize)
+{
+    Resources resources;
+    const QString name = resources.add(pngBytes(QSize(4, 4)));
+    const std::pair<std::optional<TopicImageSize>, double> sides[] = {
+        {TopicImageSize::mini, 32},  {TopicImageSize::small, 48},         {TopicImageSize::regular, 64},
+        {TopicImageSize::large, 80}, {TopicImageSize::presentation, 240}, {std::nullopt, 64}};
+    for (const auto &[size, side] : sides)
+        EXPECT_EQ(TopicImage::of(topicWithImage(name, size), &resources.manager, resources.cache).side, side);
+}
+
+TEST(RenderImageTest, DataThatDoesNotDecodeShowsNothingAndTakesNoRoom)
+{
+    Resources resources;
+    const QString garbage = resources.add(QByteArray("not an image at all"));
+    const QString huge = resources.add(hugePngHeader());
+    for (const QString &name : {garbage, huge}) {
+        const TopicImage image = TopicImage::of(topicWithImage(name), &resources.manager, resources.cache);
+        EXPECT_EQ(image.kind, TopicImage::Kind::undecodable);
+        EXPECT_FALSE(image.takesSpace());
+    }
+    EXPECT_TRUE(decodeTopicImage(QByteArray()).isNull());
+}
+
+TEST(RenderImageTest, LargePicturesAreDecodedScaledDown)
+{
+    EXPECT_EQ(decodeTopicImage(pngBytes(QSize(4096, 1024))).size(), QSize(2048, 512));
+}
+
+TEST(RenderImageTest, WithoutStoredDataTheStickerOfThatNameIsUsed)
+{
+    Resources resources;
+    const TopicImage sticker = TopicImage::of(topicWithImage("star"), &resources.manager, resources.cache);
+    EXPECT_EQ(sticker.kind, TopicImage::Kind::sticker);
+    EXPECT_EQ(sticker.stickerPath, QStringLiteral(":/stickers/star.svg"));
+    EXPECT_EQ(sticker.tint, accentColor());
+
+    Topic tinted = topicWithImage("star");
+    tinted.style->imageTintColor = QColor(255, 111, 0);
+    EXPECT_EQ(TopicImage::of(tinted, nullptr, resources.cache).tint, QColor(255, 111, 0));
+
+    // No asset of the name: the square stays empty.
+    const TopicImage missing = TopicImage::of(topicWithImage("no-such-sticker"), &resources.manager, resources.cache);
+    EXPECT_EQ(missing.kind, TopicImage::Kind::sticker);
+    EXPECT_TRUE(missing.stickerPath.isEmpty());
+    EXPECT_TRUE(missing.takesSpace());
+
+    EXPECT_EQ(TopicImage::of(Topic(QStringLiteral("T")), &resources.manager, resources.cache).kind,
+              TopicImage::Kind::none);
+}
+
+TEST(RenderImageTest, StickerNamesNeverReachOutsideTheCatalogue)
+{
+    for (const QString &name : {QStringLiteral("../icons/trash"), QStringLiteral("a/b"), QStringLiteral(".."),
+                                QStringLiteral(""), QStringLiteral("star\n"), QStringLiteral(":/stickers/star")})
+        EXPECT_TRUE(stickerPath(name).isEmpty()) << name.toStdString();
+}
+
+TEST(RenderImageTest, StickersAreDrawnInTheirTint)
+{
+    const QImage image = tintedResourcePixmap(stickerPath("star"), QSize(64, 64), QColor(255, 111, 0)).toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.pixelColor(32, 32), QColor(255, 111, 0));
+    EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0);
+    EXPECT_TRUE(tintedResourcePixmap(QString(), QSize(64, 64), Qt::red).isNull());
+}
+
+} // namespace
+} // namespace corvantis
