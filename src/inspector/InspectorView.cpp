@@ -18,6 +18,8 @@ namespace corvantis {
 
 InspectorView::InspectorView(WindowContext &context, QWidget *parent) : QWidget(parent), m_context(&context)
 {
+    // The panel gives an expanding content all of its height.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
