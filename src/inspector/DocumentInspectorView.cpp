@@ -20,10 +20,9 @@ QList<DocumentInspectorView::SectionFactory> &leadingSections()
 
 } // namespace
 
-void DocumentInspectorView::addLeadingSection(SectionFactory factory)
+void DocumentInspectorView::setLeadingSections(QList<SectionFactory> factories)
 {
-    if (factory)
-        leadingSections().append(std::move(factory));
+    leadingSections() = std::move(factories);
 }
 
 DocumentInspectorView::DocumentInspectorView(WindowContext &context, QWidget *parent) : QWidget(parent)
@@ -32,7 +31,7 @@ DocumentInspectorView::DocumentInspectorView(WindowContext &context, QWidget *pa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (const SectionFactory &factory : std::as_const(leadingSections())) {
-        if (QWidget *section = factory(context, this))
+        if (QWidget *section = factory ? factory(context, this) : nullptr)
             layout->addWidget(section);
     }
     //: Text: Title.

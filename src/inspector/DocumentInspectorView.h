@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -17,8 +18,8 @@ public:
     // Makes a section shown above the background section (the theme
     // section); the parent is the tab.
     using SectionFactory = std::function<QWidget *(WindowContext &context, QWidget *parent)>;
-    // Every tab made afterwards shows the section, in the order added.
-    static void addLeadingSection(SectionFactory factory);
+    // Every tab made afterwards shows these sections first, in this order.
+    static void setLeadingSections(QList<SectionFactory> factories);
 
     explicit DocumentInspectorView(WindowContext &context, QWidget *parent = nullptr);
 };
