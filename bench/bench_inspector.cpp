@@ -1,0 +1,108 @@
+// The style inspector on a map of 10,000 topics: refreshing every row after
+// the selection changes, and one fill colour written into the selection
+// (the write with the canvas taking the new items), for 100 and 1,000
+// selected topics. The two sizes show whether the cost grows with the
+// selection alone.
+
+#include "canvas/state/CanvasItemFlattening.h"
+#include "document/DocumentModel.h"
+#include "inspector/ColorFieldInspector.h"
+#include "inspector/StyleFieldRows.h"
+#include "inspector/StyleInspectorView.h"
+
+#include "RunBenchmarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <memory>
+
+using namespace corvantis;
+
+namespace {
+
+constexpr int kTopics = 10000;
+constexpr int kChildrenPerTopic = 8;
+
+struct Map
+{
+    Map()
+    {
+        QList<Topic> nodes;
+        QList<int> parentOf = {-1};
+        nodes.append(Topic(QStringLiteral("T0")));
+        for (int index = 1; index < kTopics; ++index) {
+            const int parent = (index - 1) / kChildrenPerTopic;
+            Topic topic(QStringLiteral("T%1").arg(index));
+            topic.parentIdentifier = nodes.at(parent).identifier;
+            // Shared values: every row walks the whole selection.
+            topic.style->backgroundColor = QColor(255, 128, 0);
+            topic.style->fontSize = 12;
+            topic.style->fontName = QStringLiteral("DejaVuSans");
+            topic.branch = Branch{};
+            topic.branch->style->lineWidth = 2;
+            nodes.append(topic);
+            parentOf.append(parent);
+        }
+        for (int index = kTopics - 1; index > 0; --index)
+            (*nodes[parentOf.at(index)].children).prepend(nodes.at(index));
+        Document document = Document::makeNew();
+        document.contents->topics = QList<Topic>{nodes.first()};
+        model = std::make_unique<DocumentModel>(document);
+        items = flattenCanvasItems(*model);
+    }
+
+    // `count` items starting at `first`, skipping the root.
+    QList<CanvasItem> selection(int first, int count) const { return items.mid(1 + first, count); }
+
+    std::unique_ptr<DocumentModel> model;
+    QList<CanvasItem> items;
+};
+
+Map &map()
+{
+    static Map shared;
+    return shared;
+}
+
+void BM_RefreshAfterSelectionChange(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QList<CanvasItem> first = map().selection(0, count);
+    const QList<CanvasItem> second = map().selection(count, count);
+    StyleInspectorView inspector(nullptr);
+    bool flip = false;
+    for (auto _ : state) {
+        inspector.setItems(flip ? first : second);
+        flip = !flip;
+    }
+}
+BENCHMARK(BM_RefreshAfterSelectionChange)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_FillChange(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    std::unique_ptr<FieldInspector> row(makeBackgroundColorInspector());
+    auto *fill = qobject_cast<ColorFieldInspector *>(row.get());
+    fill->setItems(map().selection(0, count), true);
+    bool flip = false;
+    quint64 gesture = 0;
+    for (auto _ : state) {
+        fill->choose(flip ? QColor(Qt::red) : QColor(Qt::blue), ++gesture);
+        // The canvas takes the items of the changed document.
+        benchmark::DoNotOptimize(flattenCanvasItems(*map().model));
+        flip = !flip;
+    }
+    map().model->undoStack()->clear();
+}
+BENCHMARK(BM_FillChange)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    return runBenchmarks(argc, argv);
+}
