@@ -173,8 +173,11 @@ void UnitFieldStepper::applyMixedLook()
     QFont font = m_field->font();
     font.setItalic(m_mixed);
     m_field->setFont(font);
+    // The disabled look stays the style's own.
     QPalette palette = m_field->palette();
-    palette.setColor(QPalette::Text, QWidget::palette().color(m_mixed ? QPalette::PlaceholderText : QPalette::Text));
+    const QPalette own = QWidget::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Text, own.color(group, m_mixed ? QPalette::PlaceholderText : QPalette::Text));
     m_field->setPalette(palette);
     fitFieldToText();
 }

@@ -1,4 +1,5 @@
 #include "inspector/controls/DismissButton.h"
+#include "inspector/controls/GeometryBinder.h"
 #include "inspector/controls/InspectorRowView.h"
 #include "inspector/controls/StateButton.h"
 
@@ -79,6 +80,31 @@ TEST(StateButtonTest, TheWholeTileTakesPresses)
     EXPECT_EQ(clicked.count(), 1);
     button.setOn(true);
     EXPECT_TRUE(button.isOn());
+}
+
+} // namespace
+} // namespace corvantis
+
+namespace corvantis {
+namespace {
+
+TEST(GeometryBinderTest, ReportsTheFrameOnlyWhenShown)
+{
+    QWidget space;
+    space.resize(300, 200);
+    auto *target = new QWidget(&space);
+    target->setGeometry(20, 30, 50, 40);
+    QList<QRect> frames;
+    new GeometryBinder(target, &space, [&frames](const QRect &frame) { frames.append(frame); });
+    space.show();
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames.first(), QRect(20, 30, 50, 40));
+    target->move(100, 100);
+    EXPECT_EQ(frames.size(), 1) << "a move after appearing is not reported";
+    target->hide();
+    target->show();
+    EXPECT_EQ(frames.size(), 2);
+    EXPECT_EQ(frames.last(), QRect(100, 100, 50, 40));
 }
 
 } // namespace
