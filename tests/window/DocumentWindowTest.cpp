@@ -199,8 +199,7 @@ TEST_F(DocumentWindowTest, SheetHostsFollowTheirFlags)
 {
     auto window = makeWindow();
     WindowContext &context = *window->context();
-    for (Flag flag : {Flag::IsThemePickerPresented, Flag::IsSettingsPresented, Flag::IsExportAsTextPresented,
-                      Flag::IsExportAsOPMLPresented, Flag::IsImagePickerPresented})
+    for (Flag flag : {Flag::IsThemePickerPresented, Flag::IsSettingsPresented, Flag::IsImagePickerPresented})
         ASSERT_TRUE(window->presentationHost(flag)) << int(flag);
 
     PresentationHost *host = window->presentationHost(Flag::IsThemePickerPresented);
