@@ -1,10 +1,14 @@
 #include "exchange/ExchangeCommands.h"
 
 #include "canvas/state/WindowActions.h"
-#include "exchange/CopyAsButtons.h"
-#include "exchange/ExportFlagButton.h"
-#include "exchange/InertButton.h"
+#include "exchange/CopyImageButton.h"
+#include "exchange/CopyTextButton.h"
+#include "exchange/ImageExportButton.h"
+#include "exchange/OPMLExportButton.h"
+#include "exchange/OPMLImportButton.h"
 #include "exchange/PrintButton.h"
+#include "exchange/TextExportButton.h"
+#include "exchange/TextImportButton.h"
 
 namespace corvantis {
 

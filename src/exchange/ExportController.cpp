@@ -107,12 +107,14 @@ void ExportController::withdraw()
 
 void ExportController::finish(Kind kind, const std::optional<QString> &path)
 {
-    m_presented = false;
     m_dialog = nullptr;
+    // Still presented while the flags clear, so that the OPML flag left set
+    // for a moment does not ask again.
     if (m_context) {
         m_context->setFlag(Flag::IsExportAsTextPresented, false);
         m_context->setFlag(Flag::IsExportAsOPMLPresented, false);
     }
+    m_presented = false;
     if (path)
         write(kind, *path);
 }

@@ -2,8 +2,6 @@
 
 #include "document/DocumentModel.h"
 
-#include <QCoreApplication>
-
 namespace corvantis {
 
 ExportFlagButton::ExportFlagButton(WindowContext &context, WindowContext::Flag flag, const QString &title,
@@ -32,20 +30,6 @@ void ExportFlagButton::updateDisabled()
     const Document &document = model->document();
     const bool emptyList = document.contents && document.contents->topics && document.contents->topics->isEmpty();
     setDisabled(emptyList || window->flag(m_flag));
-}
-
-TextExportButton::TextExportButton(WindowContext &context, QObject *parent)
-    : ExportFlagButton(context, WindowContext::Flag::IsExportAsTextPresented,
-                       //: Menu/Toolbar: Title.
-                       QCoreApplication::translate("TextExportButton", "Text..."), parent)
-{
-}
-
-OPMLExportButton::OPMLExportButton(WindowContext &context, QObject *parent)
-    : ExportFlagButton(context, WindowContext::Flag::IsExportAsOPMLPresented,
-                       //: Menu/Toolbar: Title.
-                       QCoreApplication::translate("OPMLExportButton", "OPML..."), parent)
-{
 }
 
 } // namespace corvantis

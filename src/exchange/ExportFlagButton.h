@@ -27,20 +27,4 @@ private:
     WindowContext::Flag m_flag;
 };
 
-// "Text...": exports the map as a tab-indented outline.
-class TextExportButton : public ExportFlagButton
-{
-    Q_OBJECT
-public:
-    explicit TextExportButton(WindowContext &context, QObject *parent = nullptr);
-};
-
-// "OPML...": exports the map as an OPML outline.
-class OPMLExportButton : public ExportFlagButton
-{
-    Q_OBJECT
-public:
-    explicit OPMLExportButton(WindowContext &context, QObject *parent = nullptr);
-};
-
 } // namespace corvantis

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -41,6 +42,14 @@ inline Topic chainOf(int depth, const QString &label)
     for (int level = 1; level < depth; ++level)
         leaf = outlineTopic(label, {leaf});
     return leaf;
+}
+
+inline QStringList identifiersOfTopics(const QList<Topic> &topics)
+{
+    QStringList identifiers;
+    for (const Topic &topic : topics)
+        identifiers << topic.identifier.value_or(QString());
+    return identifiers;
 }
 
 } // namespace corvantis::testing
