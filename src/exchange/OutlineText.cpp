@@ -12,7 +12,7 @@ const QChar kCarriageReturn(u'\r');
 
 void appendLine(QString &out, const Topic &topic, int depth)
 {
-    out.append(QString(depth, kTab));
+    out.resize(out.size() + depth, kTab);
     const std::optional<QString> &name = topic.label ? topic.label : topic.imageName;
     if (!name)
         return;
