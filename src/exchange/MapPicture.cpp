@@ -98,9 +98,10 @@ QImage MapPicture::renderImage(const QRectF &rect) const
 void MapPicture::paint(QPainter &painter, const QRectF &target, const QRectF &source) const
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    // The scene's render centres the source in the target when it keeps
-    // the proportions.
-    m_scene.render(&painter, target, source, Qt::KeepAspectRatio);
+    // The scene's own render keeps proportions but aligns to the top left.
+    QRectF fitted(QPointF(0, 0), source.size().scaled(target.size(), Qt::KeepAspectRatio));
+    fitted.moveCenter(target.center());
+    m_scene.render(&painter, fitted, source, Qt::IgnoreAspectRatio);
 }
 
 bool MapPicture::print(QPrinter &printer) const

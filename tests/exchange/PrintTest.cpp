@@ -8,6 +8,7 @@
 #include "exchange/ShareDialog.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -98,6 +99,21 @@ TEST_F(PrintTest, RendersOnePixelPerPointTransparentWhereNothingIsDrawn)
     ASSERT_FALSE(box.isEmpty());
     const QPoint inside = (QPointF(box.left() + 3, box.center().y()) + QPointF(500, 400)).toPoint();
     EXPECT_EQ(image.pixel(inside), kFill) << inside.x() << "," << inside.y();
+}
+
+TEST_F(PrintTest, PaintsInProportionCentredInTheTarget)
+{
+    const MapPicture picture(&model);
+    const QRectF box = picture.boxesRect({*(*model.document().contents->topics)[0].identifier});
+    ASSERT_GT(box.width(), box.height());
+    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    picture.paint(painter, QRectF(0, 0, 400, 400), box);
+    painter.end();
+    EXPECT_EQ(image.pixel(4, 200), kFill);
+    EXPECT_EQ(qAlpha(image.pixel(200, 4)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(200, 395)), 0);
 }
 
 TEST_F(PrintTest, PicturesOfEmptyAndHugeMapsStayBounded)
