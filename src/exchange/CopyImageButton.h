@@ -1,20 +1,19 @@
 #pragma once
 
-#include "canvas/state/ActionButton.h"
+#include "exchange/CopyAsButton.h"
 
 namespace corvantis {
 
 // "Image" under "Copy As": a PNG of the area the selected topics' boxes
-// cover on the map at zoom 1, on the clipboard. Enabled while the settled
-// selection holds a topic; acts on the selection of the moment.
-class CopyImageButton : public ActionButton
+// cover on the map at zoom 1.
+class CopyImageButton : public CopyAsButton
 {
     Q_OBJECT
 public:
     explicit CopyImageButton(WindowContext &context, QObject *parent = nullptr);
 
 protected:
-    void perform(WindowContext &context) override;
+    QMimeData *dataFor(WindowContext &context, const QSet<QString> &selection) override;
 };
 
 } // namespace corvantis

@@ -5,33 +5,26 @@
 #include "exchange/OutlineText.h"
 #include "exchange/SelectedTopics.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMimeData>
 
 namespace corvantis {
 
 CopyTextButton::CopyTextButton(WindowContext &context, QObject *parent)
-    : ActionButton(context,
+    : CopyAsButton(context,
                    //: Menu/Toolbar: Action to copy as text the selected topics.
-                   QCoreApplication::translate("CopyTextButton", "Text"), QString(), QString(), parent)
+                   QCoreApplication::translate("CopyTextButton", "Text"), parent)
 {
-    followSettledSelection([](const QSet<QString> &selection) { return selection.isEmpty(); });
 }
 
-void CopyTextButton::perform(WindowContext &context)
+QMimeData *CopyTextButton::dataFor(WindowContext &context, const QSet<QString> &selection)
 {
-    const QSet<QString> selection = selectionAfterEditing(context);
-    DocumentModel *model = context.documentModel();
-    if (!model)
-        return;
-    const QList<Topic> topics = topmostSelectedTopics(selection, model->document());
+    const QList<Topic> topics = topmostSelectedTopics(selection, context.documentModel()->document());
     if (topics.isEmpty())
-        return;
+        return nullptr;
     auto *data = new QMimeData;
     data->setText(exportTopicsAsText(topics));
-    QGuiApplication::clipboard()->setMimeData(data);
+    return data;
 }
 
 } // namespace corvantis

@@ -1,9 +1,5 @@
 #include "exchange/SelectedTopics.h"
 
-#include "canvas/state/Canvas.h"
-#include "canvas/state/LabelEditing.h"
-#include "canvas/state/WindowContext.h"
-
 #include <vector>
 
 namespace corvantis {
@@ -29,13 +25,6 @@ QList<Topic> topmostSelectedTopics(const QSet<QString> &selection, const Documen
             pushReversed(*topic->children);
     }
     return topics;
-}
-
-QSet<QString> selectionAfterEditing(WindowContext &context)
-{
-    endLabelEditing(context);
-    Canvas *canvas = context.canvas();
-    return canvas ? canvas->selection() : QSet<QString>();
 }
 
 } // namespace corvantis
