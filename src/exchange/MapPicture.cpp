@@ -38,6 +38,8 @@ MapPicture::MapPicture(DocumentModel *model)
       m_branches(new BranchItem),
       m_content(new CanvasContentItem(m_environment))
 {
+    // Drawn once or twice, never searched: an index would cost more than it saves.
+    m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     m_scene.addItem(m_branches);
     m_scene.addItem(m_content);
     m_content->setTopics(rootTopics(model), model);

@@ -126,6 +126,9 @@ TEST_F(PrintTest, PicturesOfEmptyAndHugeMapsStayBounded)
     const QImage huge = MapPicture(&model).renderImage(QRectF(0, 0, 20000, 10000));
     EXPECT_LE(qint64(huge.width()) * huge.height(), MapPicture::kMaximumPixels);
     EXPECT_NEAR(double(huge.width()) / huge.height(), 2.0, 0.01);
+
+    DocumentModel deep(documentWith({chainOf(1000, QStringLiteral("deep"))}));
+    EXPECT_FALSE(MapPicture(&deep).renderImage().isNull());
 }
 
 TEST_F(PrintTest, PrintsTheMapOnOnePageAndSavesItsPicture)
