@@ -74,8 +74,7 @@ ShareDialog::ShareDialog(std::shared_ptr<const MapPicture> picture, QImage image
     //: Print: Button that saves the picture of the map as a file.
     QPushButton *saveButton = buttons->addButton(QCoreApplication::translate("ShareDialog", "Save Image..."), QDialogButtonBox::ActionRole);
     printButton->setDefault(true);
-    // The buttons keep the layer open; only Close closes it.
-    disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+    // Printing and saving keep the layer open; only Close closes it.
     connect(printButton, &QPushButton::clicked, this, &ShareDialog::print);
     connect(saveButton, &QPushButton::clicked, this, &ShareDialog::saveImage);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
