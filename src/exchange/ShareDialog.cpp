@@ -41,9 +41,10 @@ std::optional<QString> askForImagePath(QWidget *parent)
     //: Print: Default name of a saved picture of the map.
     const QString suggested = QCoreApplication::translate("ShareDialog", "Mindmap") + QStringLiteral(".png");
     //: Print: Title of the dialog that saves a picture of the map.
-    const QString path = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ShareDialog", "Save Image"), suggested,
-                                                      //: Print: File type of a saved picture.
-                                                      QCoreApplication::translate("ShareDialog", "PNG image (*.png)"));
+    const QString title = QCoreApplication::translate("ShareDialog", "Save Image");
+    //: Print: File type of a saved picture.
+    const QString filter = QCoreApplication::translate("ShareDialog", "PNG image (*.png)");
+    const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
     if (path.isEmpty())
         return std::nullopt;
     return path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".png");
@@ -69,10 +70,12 @@ ShareDialog::ShareDialog(std::shared_ptr<const MapPicture> picture, QImage image
     layout->addWidget(preview, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    //: Print: Button that opens the printer's dialog.
-    QPushButton *printButton = buttons->addButton(QCoreApplication::translate("ShareDialog", "Print..."), QDialogButtonBox::AcceptRole);
-    //: Print: Button that saves the picture of the map as a file.
-    QPushButton *saveButton = buttons->addButton(QCoreApplication::translate("ShareDialog", "Save Image..."), QDialogButtonBox::ActionRole);
+    QPushButton *printButton = buttons->addButton(
+        //: Print: Button that opens the printer's dialog.
+        QCoreApplication::translate("ShareDialog", "Print..."), QDialogButtonBox::AcceptRole);
+    QPushButton *saveButton = buttons->addButton(
+        //: Print: Button that saves the picture of the map as a file.
+        QCoreApplication::translate("ShareDialog", "Save Image..."), QDialogButtonBox::ActionRole);
     printButton->setDefault(true);
     // Printing and saving keep the layer open; only Close closes it.
     connect(printButton, &QPushButton::clicked, this, &ShareDialog::print);
@@ -86,7 +89,8 @@ bool ShareDialog::printTo(QPrinter &printer)
     if (m_picture->print(printer))
         return true;
     //: Print: Message when the map could not be printed.
-    m_showError(this, QCoreApplication::translate("ShareDialog", "The mindmap could not be printed."), printer.outputFileName());
+    m_showError(this, QCoreApplication::translate("ShareDialog", "The mindmap could not be printed."),
+                printer.outputFileName());
     return false;
 }
 
@@ -99,7 +103,8 @@ bool ShareDialog::saveImageTo(const QString &path)
     if (m_image.save(&buffer, "PNG") && SafeSave::writeFile(path, bytes, &error))
         return true;
     //: Print: Message when the picture could not be saved; %1 is the file's name.
-    m_showError(this, QCoreApplication::translate("ShareDialog", "The image could not be saved as “%1”.").arg(QFileInfo(path).fileName()), error);
+    const QString message = QCoreApplication::translate("ShareDialog", "The image could not be saved as “%1”.");
+    m_showError(this, message.arg(QFileInfo(path).fileName()), error);
     return false;
 }
 
