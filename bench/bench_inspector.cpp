@@ -10,6 +10,7 @@
 #include "inspector/StyleFieldRows.h"
 #include "inspector/StyleInspectorView.h"
 
+#include "BenchMaps.h"
 #include "RunBenchmarks.h"
 
 #include <benchmark/benchmark.h>
@@ -23,32 +24,25 @@ using namespace corvantis;
 namespace {
 
 constexpr int kTopics = 10000;
-constexpr int kChildrenPerTopic = 8;
+
+// Every topic gets the same fill and font, so that every row walks the whole
+// selection before it knows the common value.
+void shareValues(QList<Topic> &topics)
+{
+    for (Topic &topic : topics) {
+        topic.style->backgroundColor = QColor(255, 128, 0);
+        topic.style->fontName = QStringLiteral("DejaVuSans");
+        if (topic.children)
+            shareValues(*topic.children);
+    }
+}
 
 struct Map
 {
     Map()
     {
-        QList<Topic> nodes;
-        QList<int> parentOf = {-1};
-        nodes.append(Topic(QStringLiteral("T0")));
-        for (int index = 1; index < kTopics; ++index) {
-            const int parent = (index - 1) / kChildrenPerTopic;
-            Topic topic(QStringLiteral("T%1").arg(index));
-            topic.parentIdentifier = nodes.at(parent).identifier;
-            // Shared values: every row walks the whole selection.
-            topic.style->backgroundColor = QColor(255, 128, 0);
-            topic.style->fontSize = 12;
-            topic.style->fontName = QStringLiteral("DejaVuSans");
-            topic.branch = Branch{};
-            topic.branch->style->lineWidth = 2;
-            nodes.append(topic);
-            parentOf.append(parent);
-        }
-        for (int index = kTopics - 1; index > 0; --index)
-            (*nodes[parentOf.at(index)].children).prepend(nodes.at(index));
-        Document document = Document::makeNew();
-        document.contents->topics = QList<Topic>{nodes.first()};
+        Document document = bench::mapOf(kTopics);
+        shareValues(*document.contents->topics);
         model = std::make_unique<DocumentModel>(document);
         items = flattenCanvasItems(*model);
     }
