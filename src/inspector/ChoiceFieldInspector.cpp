@@ -1,7 +1,6 @@
 #include "inspector/ChoiceFieldInspector.h"
 
 #include "inspector/CommonValue.h"
-#include "inspector/TopicEdits.h"
 #include "inspector/controls/InspectorRowView.h"
 #include "platform/widgets/Icons.h"
 
@@ -9,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QVBoxLayout>
 
 namespace corvantis {
 
@@ -18,15 +16,10 @@ ChoiceFieldInspector::ChoiceFieldInspector(const QString &field, const QString &
     : FieldInspector(field, parent), m_label(label), m_choice(std::move(choice))
 {
     m_value = new QLabel;
-    auto *row = new InspectorRowView(label, true, m_value, this);
-    row->setToolTip(help);
     // The whole row opens the menu.
-    row->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setCursor(Qt::PointingHandCursor);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(row);
+    makeRow(label, true, m_value, QString())->setAttribute(Qt::WA_TransparentForMouseEvents);
     setToolTip(help);
+    setCursor(Qt::PointingHandCursor);
 
     m_menu = new QMenu(this);
     m_group = new QActionGroup(m_menu);
@@ -59,11 +52,8 @@ void ChoiceFieldInspector::show(std::optional<int> index)
 
 void ChoiceFieldInspector::choose(int index)
 {
-    if (index < 0 || index >= m_choice.options.size())
-        return;
-    editTopics(items(), m_label, QString(),
-               [this, index](Topic &topic, const CanvasItem &) { m_choice.write(topic, index); });
-    show(index);
+    if (writeChoice(items(), m_label, m_choice, index))
+        show(index);
 }
 
 void ChoiceFieldInspector::mousePressEvent(QMouseEvent *event)

@@ -1,8 +1,18 @@
 #include "inspector/ChoiceOption.h"
 
+#include "inspector/TopicEdits.h"
+
 #include <QLocale>
 
 namespace corvantis {
+
+bool writeChoice(const QList<CanvasItem> &items, const QString &undoText, const ChoiceField &field, int index)
+{
+    if (index < 0 || index >= field.options.size())
+        return false;
+    editTopics(items, undoText, QString(), [&field, index](Topic &topic, const CanvasItem &) { field.write(topic, index); });
+    return true;
+}
 
 QString capitalizedRawValue(const QString &rawValue)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/state/CanvasItem.h"
 #include "model/Topic.h"
 
 #include <QList>
@@ -29,6 +30,10 @@ struct ChoiceField
     std::function<std::optional<int>(const Topic &)> read;
     std::function<void(Topic &, int)> write;
 };
+
+// Writes the choice at `index` into the items' topics as one undo step; false
+// for an index outside the options.
+bool writeChoice(const QList<CanvasItem> &items, const QString &undoText, const ChoiceField &field, int index);
 
 // The raw value with the first letter of each word capitalised; the rows
 // show it as it is, untranslated.

@@ -4,9 +4,7 @@
 #include "inspector/TopicEdits.h"
 #include "inspector/controls/ColorChoice.h"
 #include "inspector/controls/ColorPickerView.h"
-#include "inspector/controls/InspectorRowView.h"
 
-#include <QVBoxLayout>
 
 namespace corvantis {
 
@@ -16,11 +14,7 @@ ColorFieldInspector::ColorFieldInspector(const QString &field, const QString &la
       m_noColor(noColor)
 {
     m_picker = new ColorPickerView;
-    auto *row = new InspectorRowView(label, false, m_picker, this);
-    row->setToolTip(help);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(row);
+    makeRow(label, false, m_picker, help);
     connect(m_picker, &ColorPickerView::selectionEdited, this, &ColorFieldInspector::choose);
 }
 

@@ -8,6 +8,8 @@
 
 namespace corvantis {
 
+class InspectorRowView;
+
 // A row that shows the value the selected items share and writes a chosen
 // value into all of their topics. It always keeps the latest list (its
 // bindings are the newest) but refreshes what it shows only when told that
@@ -24,6 +26,10 @@ public:
 
 protected:
     FieldInspector(const QString &field, QWidget *parent);
+
+    // Makes the row of the label and the control the inspector consists of;
+    // an empty help text sets none.
+    InspectorRowView *makeRow(const QString &label, bool displayChevron, QWidget *content, const QString &help);
 
     // Shows the common value of items(). Qt's controls also signal
     // programmatic changes: rows listen to the user's signals only (clicked,

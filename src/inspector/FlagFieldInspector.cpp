@@ -2,10 +2,8 @@
 
 #include "inspector/CommonValue.h"
 #include "inspector/TopicEdits.h"
-#include "inspector/controls/InspectorRowView.h"
 
 #include <QCheckBox>
-#include <QVBoxLayout>
 
 namespace corvantis {
 
@@ -16,12 +14,7 @@ FlagFieldInspector::FlagFieldInspector(const QString &field, const QString &labe
     m_toggle = new QCheckBox;
     // The row shows the label; the switch keeps it for accessibility only.
     m_toggle->setAccessibleName(label);
-    auto *row = new InspectorRowView(label, false, m_toggle, this);
-    if (!help.isEmpty())
-        row->setToolTip(help);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(row);
+    makeRow(label, false, m_toggle, help);
     connect(m_toggle, &QCheckBox::clicked, this, &FlagFieldInspector::choose);
 }
 

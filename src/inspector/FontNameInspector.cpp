@@ -1,8 +1,8 @@
 #include "inspector/FontNameInspector.h"
 
 #include "inspector/CommonValue.h"
-#include "inspector/TopicEdits.h"
 #include "inspector/controls/InspectorRowView.h"
+#include "inspector/TopicEdits.h"
 #include "platform/FontService.h"
 
 #include <QActionGroup>
@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -34,16 +33,13 @@ QStringList sortedFontFamilies()
 FontNameInspector::FontNameInspector(QWidget *parent) : FieldInspector(QStringLiteral("fontName"), parent)
 {
     m_value = new QLabel;
+    // The whole row opens the menu.
     //: Picker: Label.
-    auto *row = new InspectorRowView(QCoreApplication::translate("TopicFontNameInspectorView", "Font"), true, m_value,
-                                     this);
-    row->setAttribute(Qt::WA_TransparentForMouseEvents);
+    makeRow(QCoreApplication::translate("TopicFontNameInspectorView", "Font"), true, m_value, QString())
+        ->setAttribute(Qt::WA_TransparentForMouseEvents);
     //: Picker: Help.
     setToolTip(QCoreApplication::translate("TopicFontNameInspectorView", "Choose the font family."));
     setCursor(Qt::PointingHandCursor);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(row);
 }
 
 QMenu *FontNameInspector::menu()

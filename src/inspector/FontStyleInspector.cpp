@@ -2,13 +2,11 @@
 
 #include "inspector/CommonValue.h"
 #include "inspector/TopicEdits.h"
-#include "inspector/controls/InspectorRowView.h"
 #include "inspector/controls/StateButton.h"
 #include "platform/FontService.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace corvantis {
 
@@ -108,10 +106,7 @@ FontStyleInspector::FontStyleInspector(QWidget *parent) : FieldInspector(QString
         groupLayout->addWidget(button);
         m_buttons[int(aspect)] = button;
     }
-    auto *row = new InspectorRowView(QString(), false, group, this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(row);
+    makeRow(QString(), false, group, QString());
 }
 
 void FontStyleInspector::refresh()

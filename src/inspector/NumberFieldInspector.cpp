@@ -2,10 +2,8 @@
 
 #include "inspector/CommonValue.h"
 #include "inspector/TopicEdits.h"
-#include "inspector/controls/InspectorRowView.h"
 #include "inspector/controls/UnitFieldStepper.h"
 
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -26,11 +24,7 @@ NumberFieldInspector::NumberFieldInspector(const QString &field, const QString &
 {
     m_stepper = new UnitFieldStepper(range.lower, range.upper, QStringLiteral("pt"));
     m_stepper->setMixedState(true);
-    auto *row = new InspectorRowView(label, false, m_stepper, this);
-    row->setToolTip(help);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(row);
+    makeRow(label, false, m_stepper, help);
     connect(m_stepper, &UnitFieldStepper::committed, this, &NumberFieldInspector::commit);
 }
 

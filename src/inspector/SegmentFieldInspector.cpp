@@ -1,15 +1,12 @@
 #include "inspector/SegmentFieldInspector.h"
 
 #include "inspector/CommonValue.h"
-#include "inspector/TopicEdits.h"
-#include "inspector/controls/InspectorRowView.h"
 #include "platform/widgets/Icons.h"
 #include "platform/widgets/ScaledMetric.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace corvantis {
 
@@ -35,10 +32,7 @@ SegmentFieldInspector::SegmentFieldInspector(const QString &field, const QString
         m_segments.append(segment);
     }
     connect(m_group, &QButtonGroup::idClicked, this, &SegmentFieldInspector::choose);
-    auto *row = new InspectorRowView(QString(), false, segments, this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(row);
+    makeRow(QString(), false, segments, QString());
 }
 
 void SegmentFieldInspector::refresh()
@@ -57,11 +51,8 @@ void SegmentFieldInspector::show(std::optional<int> index)
 
 void SegmentFieldInspector::choose(int index)
 {
-    if (index < 0 || index >= m_choice.options.size())
-        return;
-    editTopics(items(), m_undoText, QString(),
-               [this, index](Topic &topic, const CanvasItem &) { m_choice.write(topic, index); });
-    show(index);
+    if (writeChoice(items(), m_undoText, m_choice, index))
+        show(index);
 }
 
 } // namespace corvantis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/state/Canvas.h"
+#include "canvas/state/CommandFixture.h"
 #include "canvas/state/CanvasItemFlattening.h"
 #include "canvas/state/WindowContext.h"
 #include "document/DocumentModel.h"
@@ -62,7 +63,10 @@ protected:
 
     void show(FieldInspector &row, const QStringList &identifiers) { row.setItems(items(identifiers), true); }
 
-    const Topic *topic(const QString &identifier) const { return find(*model->document().contents->topics, identifier); }
+    const Topic *topic(const QString &identifier) const
+    {
+        return findTopic(*model->document().contents->topics, identifier);
+    }
     const TopicStyle &style(const QString &identifier) const { return *topic(identifier)->style; }
     int steps() const { return model->undoStack()->count(); }
 
@@ -71,19 +75,6 @@ protected:
     std::unique_ptr<WindowContext> context;
     std::unique_ptr<QSignalSpy> changes;
 
-private:
-    static const Topic *find(const QList<Topic> &topics, const QString &identifier)
-    {
-        for (const Topic &topic : topics) {
-            if (topic.identifier == identifier)
-                return &topic;
-            if (topic.children) {
-                if (const Topic *found = find(*topic.children, identifier))
-                    return found;
-            }
-        }
-        return nullptr;
-    }
 };
 
 } // namespace corvantis::testing
