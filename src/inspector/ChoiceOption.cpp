@@ -10,7 +10,8 @@ bool writeChoice(const QList<CanvasItem> &items, const QString &undoText, const 
 {
     if (index < 0 || index >= field.options.size())
         return false;
-    editTopics(items, undoText, QString(), [&field, index](Topic &topic, const CanvasItem &) { field.write(topic, index); });
+    editTopics(items, undoText, QString(),
+               [&field, index](Topic &topic, const CanvasItem &) { field.write(topic, index); });
     return true;
 }
 

@@ -16,10 +16,16 @@ namespace corvantis {
 // and whether a separator stands before it.
 struct ChoiceOption
 {
+    ChoiceOption(QString title, QString symbol = {}, QString valueText = {}, bool separatorBefore = false)
+        : title(std::move(title)), symbol(std::move(symbol)), valueText(std::move(valueText)),
+          separatorBefore(separatorBefore)
+    {
+    }
+
     QString title;
     QString symbol;
     QString valueText;
-    bool separatorBefore = false;
+    bool separatorBefore;
 };
 
 // A field with a fixed list of choices, read and written by the choice's

@@ -35,8 +35,9 @@ DocumentInspectorView::DocumentInspectorView(WindowContext &context, QWidget *pa
             layout->addWidget(section);
     }
     //: Text: Title.
-    layout->addWidget(new InspectorSectionView(QCoreApplication::translate("BackgroundInspectorSectionView", "Background"),
-                                               new BackgroundInspectorView(context.documentModel()), this));
+    layout->addWidget(
+        new InspectorSectionView(QCoreApplication::translate("BackgroundInspectorSectionView", "Background"),
+                                 new BackgroundInspectorView(context.documentModel()), this));
     layout->addStretch();
 }
 
