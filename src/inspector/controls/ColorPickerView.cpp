@@ -54,6 +54,12 @@ ColorPickerView::ColorPickerView(QWidget *parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+ColorPickerView::~ColorPickerView()
+{
+    if (m_dialog)
+        m_dialog->close();
+}
+
 void ColorPickerView::setSelection(const std::optional<QColor> &selection)
 {
     m_selection = selection;

@@ -28,6 +28,8 @@ public:
     static void setColorDialogFactory(ColorDialogFactory factory);
 
     explicit ColorPickerView(QWidget *parent = nullptr);
+    // Closes its dialog: nothing would receive what is chosen there.
+    ~ColorPickerView() override;
 
     std::optional<QColor> selection() const { return m_selection; }
     void setSelection(const std::optional<QColor> &selection);
