@@ -74,9 +74,11 @@ void BM_RefreshAfterSelectionChange(benchmark::State &state)
 }
 BENCHMARK(BM_RefreshAfterSelectionChange)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The write alone, or the write and the canvas taking the new items.
 void BM_FillChange(benchmark::State &state)
 {
     const int count = int(state.range(0));
+    const bool updateCanvas = state.range(1) != 0;
     std::unique_ptr<FieldInspector> row(makeBackgroundColorInspector());
     auto *fill = qobject_cast<ColorFieldInspector *>(row.get());
     fill->setItems(map().selection(0, count), true);
@@ -84,13 +86,19 @@ void BM_FillChange(benchmark::State &state)
     quint64 gesture = 0;
     for (auto _ : state) {
         fill->choose(flip ? QColor(Qt::red) : QColor(Qt::blue), ++gesture);
-        // The canvas takes the items of the changed document.
-        benchmark::DoNotOptimize(flattenCanvasItems(*map().model));
+        if (updateCanvas)
+            benchmark::DoNotOptimize(flattenCanvasItems(*map().model));
         flip = !flip;
     }
     map().model->undoStack()->clear();
 }
-BENCHMARK(BM_FillChange)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillChange)
+    ->ArgNames({"selected", "canvas"})
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

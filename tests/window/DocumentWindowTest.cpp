@@ -8,6 +8,7 @@
 #include "platform/widgets/Animations.h"
 #include "platform/widgets/FloatingPanel.h"
 #include "window/DocumentSession.h"
+#include "inspector/InspectorView.h"
 #include "window/DocumentWindow.h"
 #include "window/PresentationHost.h"
 #include "window/SizeClasses.h"
@@ -75,6 +76,13 @@ TEST(SizeClassesOf, CompactBelowSevenHundredWideOrFiveHundredHigh)
     EXPECT_EQ(sizeClassesOf(QSize(700, 500)), (SizeClasses{SizeClass::regular, SizeClass::regular}));
     EXPECT_EQ(sizeClassesOf(QSize(699, 500)), (SizeClasses{SizeClass::compact, SizeClass::regular}));
     EXPECT_EQ(sizeClassesOf(QSize(700, 499)), (SizeClasses{SizeClass::regular, SizeClass::compact}));
+}
+
+TEST_F(DocumentWindowTest, TheInspectorPanelHoldsTheInspector)
+{
+    auto window = makeWindow();
+    window->context()->setFlag(Flag::IsInspectorPresented, true);
+    EXPECT_NE(qobject_cast<InspectorView *>(window->inspectorPanel()->content()), nullptr);
 }
 
 TEST_F(DocumentWindowTest, ActionBarGivesWayToPanelsInACompactWindow)
