@@ -1,5 +1,6 @@
 #include "window/DocumentWindow.h"
 
+#include "actions/ArrangementCommands.h"
 #include "canvas/state/Canvas.h"
 #include "canvas/interaction/CanvasInteraction.h"
 #include "canvas/interaction/CanvasItemSelection.h"
@@ -81,6 +82,7 @@ void DocumentWindow::makeCommands()
     m_actions->add(WindowActions::undo, undo);
     m_actions->add(WindowActions::redo, redo);
     addTopicCommands(*m_actions, *m_context);
+    addArrangementCommands(*m_actions, *m_context);
 }
 
 void DocumentWindow::makeContent()
