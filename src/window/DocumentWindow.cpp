@@ -15,6 +15,7 @@
 #include "window/ImageImporter.h"
 #include "window/PanelState.h"
 #include "window/PresentationHost.h"
+#include "window/StickerPickerPresenter.h"
 #include "window/TopicCommands.h"
 #include "canvas/state/WindowActions.h"
 
@@ -125,6 +126,7 @@ void DocumentWindow::makeHosts()
                       Flag::IsExportAsOPMLPresented})
         m_hosts.append(new PresentationHost(*m_context, flag, this));
     m_hosts.append(new PresentationHost(*m_context, Flag::IsImagePickerPresented, this, makeImageImporter));
+    new StickerPickerPresenter(*m_context, *m_actions, this);
 }
 
 PresentationHost *DocumentWindow::presentationHost(WindowContext::Flag flag) const
