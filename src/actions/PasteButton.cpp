@@ -2,6 +2,7 @@
 
 #include "actions/TopicClipboard.h"
 #include "actions/TopicClipboardCommands.h"
+#include "themes/ThemeController.h"
 
 #include <QCoreApplication>
 
@@ -24,7 +25,7 @@ QString PasteButton::title()
 
 void PasteButton::perform(WindowContext &context)
 {
-    pasteTopic(context);
+    pasteTopic(context, ThemeController::shared());
 }
 
 } // namespace corvantis

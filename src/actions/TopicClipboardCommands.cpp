@@ -94,7 +94,7 @@ private:
 // The copy for one target, as the last of its children; its identifier when
 // it was inserted. A target without a children list takes nothing.
 std::optional<QString> pasteIntoItem(DocumentEdit &edit, const CanvasItem &target, const Topic &source,
-                                     const QList<CanvasItem> &items)
+                                     const QList<CanvasItem> &items, ThemeController &colors)
 {
     std::optional<Topic> parent = edit.topic(target.topic);
     if (!parent || !parent->children)
@@ -106,7 +106,7 @@ std::optional<QString> pasteIntoItem(DocumentEdit &edit, const CanvasItem &targe
 
     const std::optional<Theme> &theme = edit.document().theme;
     if (theme && theme->topic) {
-        const QColor color = ThemeController::shared().nextColor(theme);
+        const QColor color = colors.nextColor(theme);
         TopicStyle style = *theme->topic;
         style.imageTintColor = color;
         style.borderColor = color;
@@ -162,7 +162,7 @@ void cutTopic(WindowContext &context)
     edit.commit(CutButton::title());
 }
 
-void pasteTopic(WindowContext &context)
+void pasteTopic(WindowContext &context, ThemeController &colors)
 {
     if (EditResponder::trySend(StandardAction::paste))
         return;
@@ -182,7 +182,7 @@ void pasteTopic(WindowContext &context)
         lastInserted = pasteAsRoot(edit, copied->topic, items);
     } else {
         for (const CanvasItem &target : targets) {
-            if (std::optional<QString> inserted = pasteIntoItem(edit, target, copied->topic, items))
+            if (std::optional<QString> inserted = pasteIntoItem(edit, target, copied->topic, items, colors))
                 lastInserted = inserted;
         }
     }

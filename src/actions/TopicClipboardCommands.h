@@ -2,6 +2,7 @@
 
 namespace corvantis {
 
+class ThemeController;
 class WindowContext;
 
 // The clipboard commands on the topics of a window. Each first offers its
@@ -19,13 +20,14 @@ void cutTopic(WindowContext &context);
 
 // Inserts a copy of the clipboard's topic, with fresh identifiers, as the
 // last child of every selected topic, styled after the document's theme
-// with the theme's next colour for each; with nothing selected, as a new
+// with the next colour `colors` gives for the theme for each (the
+// program's shared store); with nothing selected, as a new
 // root topic with its own style. The last copy inserted is selected.
 //
 // Image names are checked against the document: a name stays when the
 // document holds that file with the same bytes or names a sticker; a file
 // carried on the clipboard that is an image is added under a new name; any
 // other name is dropped.
-void pasteTopic(WindowContext &context);
+void pasteTopic(WindowContext &context, ThemeController &colors);
 
 } // namespace corvantis
