@@ -225,24 +225,8 @@ if(NOT EXISTS "${CORVANTIS_STICKER_ARTWORK_DIR}/LICENSE" OR NOT IS_DIRECTORY "${
 endif()
 
 set(STICKERS_DIR ${CMAKE_CURRENT_BINARY_DIR}/stickers)
-set(STICKER_FILES)
-foreach(entry ${CORVANTIS_STICKER_DRAWINGS})
-  string(REPLACE "=" ";" pair "${entry}")
-  list(GET pair 0 sticker)
-  list(GET pair 1 drawing)
-  set(asset "StickerPicker${sticker}Template")
-  set(source "${CORVANTIS_STICKER_ARTWORK_DIR}/svg/${drawing}.svg")
-  if(NOT EXISTS "${source}")
-    message(FATAL_ERROR "The sticker artwork has no ${drawing}.svg for the sticker \"${asset}\" "
-      "(looked in ${CORVANTIS_STICKER_ARTWORK_DIR}/svg).")
-  endif()
-  if(EXISTS "${CMAKE_SOURCE_DIR}/resources/stickers/${asset}.svg")
-    message(FATAL_ERROR "The sticker \"${asset}\" has both a drawing of the set and "
-      "resources/stickers/${asset}.svg: keep one.")
-  endif()
-  configure_file("${source}" "${STICKERS_DIR}/${asset}.svg" COPYONLY)
-  list(APPEND STICKER_FILES ${STICKERS_DIR}/${asset}.svg)
-endforeach()
+corvantis_copy_drawings(STICKER_FILES ${STICKERS_DIR} ${CORVANTIS_STICKER_ARTWORK_DIR}/svg
+  ${CMAKE_SOURCE_DIR}/resources/stickers "StickerPicker" "Template" ${CORVANTIS_STICKER_DRAWINGS})
 qt_add_resources(corvantis_ui "stickers" PREFIX "/stickers" BASE ${STICKERS_DIR} FILES ${STICKER_FILES})
 
 # The licence of the drawings goes with the program.

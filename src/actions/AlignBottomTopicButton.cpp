@@ -7,7 +7,8 @@ namespace corvantis {
 AlignBottomTopicButton::AlignBottomTopicButton(WindowContext &context, QObject *parent)
     : AlignTopicButton(context, AlignmentEdge::bottom,
                        //: Menu/Toolbar: Action to align the selected topics to the bottom.'
-                       QCoreApplication::translate("AlignBottomTopicButton", "Bottom"), QStringLiteral("align.vertical.bottom"), parent)
+                       QCoreApplication::translate("AlignBottomTopicButton", "Bottom"),
+                       QStringLiteral("align.vertical.bottom"), parent)
 {
 }
 

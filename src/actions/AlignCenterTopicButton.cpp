@@ -7,7 +7,8 @@ namespace corvantis {
 AlignCenterTopicButton::AlignCenterTopicButton(WindowContext &context, QObject *parent)
     : AlignTopicButton(context, AlignmentEdge::center,
                        //: Menu/Toolbar: Action to align the selected topics to the center.'
-                       QCoreApplication::translate("AlignCenterTopicButton", "Center"), QStringLiteral("align.horizontal.center"), parent)
+                       QCoreApplication::translate("AlignCenterTopicButton", "Center"),
+                       QStringLiteral("align.horizontal.center"), parent)
 {
 }
 

@@ -7,7 +7,8 @@ namespace corvantis {
 AlignMiddleTopicButton::AlignMiddleTopicButton(WindowContext &context, QObject *parent)
     : AlignTopicButton(context, AlignmentEdge::middle,
                        //: Menu/Toolbar: Action to align the selected topics to the middle.'
-                       QCoreApplication::translate("AlignMiddleTopicButton", "Middle"), QStringLiteral("align.vertical.center"), parent)
+                       QCoreApplication::translate("AlignMiddleTopicButton", "Middle"),
+                       QStringLiteral("align.vertical.center"), parent)
 {
 }
 

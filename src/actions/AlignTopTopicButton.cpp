@@ -7,7 +7,8 @@ namespace corvantis {
 AlignTopTopicButton::AlignTopTopicButton(WindowContext &context, QObject *parent)
     : AlignTopicButton(context, AlignmentEdge::top,
                        //: Menu/Toolbar: Action to align the selected topics to the top.'
-                       QCoreApplication::translate("AlignTopTopicButton", "Top"), QStringLiteral("align.vertical.top"), parent)
+                       QCoreApplication::translate("AlignTopTopicButton", "Top"), QStringLiteral("align.vertical.top"),
+                       parent)
 {
 }
 

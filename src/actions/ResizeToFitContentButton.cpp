@@ -7,7 +7,8 @@
 namespace corvantis {
 
 ResizeToFitContentButton::ResizeToFitContentButton(WindowContext &context, QObject *parent)
-    : ActionButton(context, title(), QStringLiteral("rectangle.and.arrow.up.right.and.arrow.down.left"), QString(), parent)
+    : ActionButton(context, title(), QStringLiteral("rectangle.and.arrow.up.right.and.arrow.down.left"), QString(),
+                   parent)
 {
     followSettledSelection([](const QSet<QString> &selection) { return selection.isEmpty(); });
 }
@@ -18,9 +19,6 @@ QString ResizeToFitContentButton::title()
     return QCoreApplication::translate("ResizeToFitContentButton", "Resize to Fit Content");
 }
 
-void ResizeToFitContentButton::perform(WindowContext &context)
-{
-    resizeToFitContent(context);
-}
+void ResizeToFitContentButton::perform(WindowContext &context) { resizeToFitContent(context); }
 
 } // namespace corvantis

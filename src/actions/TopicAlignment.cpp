@@ -2,7 +2,7 @@
 
 #include "canvas/state/Canvas.h"
 #include "canvas/state/CanvasItemQueries.h"
-#include "canvas/state/DocumentEdit.h"
+#include "canvas/state/SelectedTopicsEdit.h"
 #include "canvas/state/WindowContext.h"
 
 namespace corvantis {
@@ -42,21 +42,18 @@ void alignSelectedTopics(WindowContext &context, AlignmentEdge edge, const QStri
     Canvas *canvas = context.canvas();
     if (!canvas)
         return;
-    const QList<CanvasItem> selected = selectedItems(canvas->selection(), canvas->items());
-    const Rect bounds = boundingRect(selected);
-    DocumentEdit edit(context.documentModel());
-    for (const CanvasItem &item : selected) {
-        std::optional<Topic> topic = edit.topic(item.topic);
-        if (!topic || !topic->position)
-            continue;
+    // Taken once: the writes below do not move it.
+    const Rect bounds = boundingRect(selectedItems(canvas->selection(), canvas->items()));
+    changeSelectedTopics(context, undoText, [&](const CanvasItem &item, Topic &topic, DocumentEdit &) {
+        if (!topic.position)
+            return false;
         const double value = alignedCoordinate(edge, bounds, item);
         if (movesAlongX(edge))
-            topic->position->x = value;
+            topic.position->x = value;
         else
-            topic->position->y = value;
-        edit.setTopic(item.topic, *topic);
-    }
-    edit.commit(undoText);
+            topic.position->y = value;
+        return true;
+    });
 }
 
 } // namespace corvantis

@@ -5,26 +5,21 @@
 #include "canvas/state/Canvas.h"
 #include "canvas/state/CanvasItemQueries.h"
 #include "canvas/state/DocumentEdit.h"
+#include "canvas/state/SelectedTopicsEdit.h"
 #include "canvas/state/WindowContext.h"
 
 namespace corvantis {
 
 void resizeToFitContent(WindowContext &context)
 {
-    Canvas *canvas = context.canvas();
-    if (!canvas)
-        return;
-    DocumentEdit edit(context.documentModel());
-    for (const CanvasItem &item : selectedItems(canvas->selection(), canvas->items())) {
-        if (!item.proxy.style || !item.proxy.style->maxLayoutWidth)
-            continue;
-        std::optional<Topic> topic = edit.topic(item.topic);
-        if (!topic || !topic->style)
-            continue;
-        topic->style->maxLayoutWidth.reset();
-        edit.setTopic(item.topic, *topic);
-    }
-    edit.commit(ResizeToFitContentButton::title());
+    changeSelectedTopics(context, ResizeToFitContentButton::title(),
+                         [](const CanvasItem &item, Topic &topic, DocumentEdit &) {
+                             // Decided by the item's copy: a topic that showed no fixed width is not even written.
+                             if (!item.proxy.style || !item.proxy.style->maxLayoutWidth || !topic.style)
+                                 return false;
+                             topic.style->maxLayoutWidth.reset();
+                             return true;
+                         });
 }
 
 void centerPosition(WindowContext &context)
@@ -32,8 +27,7 @@ void centerPosition(WindowContext &context)
     Canvas *canvas = context.canvas();
     if (!canvas)
         return;
-    const std::optional<CanvasItem> floating =
-        firstFloatingItem(selectedItems(canvas->selection(), canvas->items()));
+    const std::optional<CanvasItem> floating = firstFloatingItem(selectedItems(canvas->selection(), canvas->items()));
     if (!floating)
         return;
     DocumentEdit edit(context.documentModel());

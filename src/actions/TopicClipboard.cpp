@@ -58,18 +58,34 @@ std::optional<QByteArray> clipboardData(const QString &type)
     return mime->data(format);
 }
 
+std::optional<Topic> clipboardTopic(const QString &type)
+{
+    const std::optional<QByteArray> payload = clipboardData(type);
+    return payload ? decodeTopicPayload(*payload) : std::nullopt;
+}
+
+// One set of data for the clipboard, holding the topic under the type; none
+// when the topic is too large to copy.
+QMimeData *mimeDataHolding(const Topic &topic, const QString &type)
+{
+    const std::optional<QByteArray> payload = encodeTopicPayload(topic);
+    if (!payload)
+        return nullptr;
+    auto *mime = new QMimeData;
+    mime->setData(PasteboardType::format(type), *payload);
+    return mime;
+}
+
 } // namespace
 
 namespace TopicClipboard {
 
 bool writeTopics(const Topic &topic, const ResourceManager *resources)
 {
-    const std::optional<QByteArray> payload = encodeTopicPayload(topic);
-    if (!payload)
-        return false;
     // One set of data: a later write of text alone would replace the topics.
-    auto *mime = new QMimeData;
-    mime->setData(PasteboardType::format(PasteboardType::topics()), *payload);
+    QMimeData *mime = mimeDataHolding(topic, PasteboardType::topics());
+    if (!mime)
+        return false;
     const QMap<QString, QByteArray> images = imagesOf(topic, resources);
     if (!images.isEmpty()) {
         if (const std::optional<QByteArray> carried = encodeTopicImages(images))
@@ -82,10 +98,7 @@ bool writeTopics(const Topic &topic, const ResourceManager *resources)
 
 std::optional<CopiedTopics> readTopics()
 {
-    const std::optional<QByteArray> payload = clipboardData(PasteboardType::topics());
-    if (!payload)
-        return std::nullopt;
-    std::optional<Topic> topic = decodeTopicPayload(*payload);
+    std::optional<Topic> topic = clipboardTopic(PasteboardType::topics());
     if (!topic)
         return std::nullopt;
     CopiedTopics copied{std::move(*topic), {}};
@@ -96,22 +109,14 @@ std::optional<CopiedTopics> readTopics()
 
 bool writeTopicStyle(const Topic &topic)
 {
-    const std::optional<QByteArray> payload = encodeTopicPayload(topic);
-    if (!payload)
+    QMimeData *mime = mimeDataHolding(topic, PasteboardType::topicstyle());
+    if (!mime)
         return false;
-    auto *mime = new QMimeData;
-    mime->setData(PasteboardType::format(PasteboardType::topicstyle()), *payload);
     QGuiApplication::clipboard()->setMimeData(mime);
     return true;
 }
 
-std::optional<Topic> readTopicStyle()
-{
-    const std::optional<QByteArray> payload = clipboardData(PasteboardType::topicstyle());
-    if (!payload)
-        return std::nullopt;
-    return decodeTopicPayload(*payload);
-}
+std::optional<Topic> readTopicStyle() { return clipboardTopic(PasteboardType::topicstyle()); }
 
 } // namespace TopicClipboard
 

@@ -2,10 +2,8 @@
 
 #include "actions/AddStickerButton.h"
 #include "actions/DeleteTopicImageButton.h"
-#include "canvas/state/Canvas.h"
-#include "canvas/state/CanvasItemQueries.h"
 #include "canvas/state/DocumentEdit.h"
-#include "canvas/state/WindowContext.h"
+#include "canvas/state/SelectedTopicsEdit.h"
 
 #include <functional>
 
@@ -18,19 +16,11 @@ namespace {
 void changeSelectedImages(WindowContext &context, const QString &undoText,
                           const std::function<void(Topic &)> &change)
 {
-    Canvas *canvas = context.canvas();
-    if (!canvas)
-        return;
-    DocumentEdit edit(context.documentModel());
-    for (const CanvasItem &item : selectedItems(canvas->selection(), canvas->items())) {
-        std::optional<Topic> topic = edit.topic(item.topic);
-        if (!topic)
-            continue;
-        edit.releaseImage(topic->imageName);
-        change(*topic);
-        edit.setTopic(item.topic, *topic);
-    }
-    edit.commit(undoText);
+    changeSelectedTopics(context, undoText, [&change](const CanvasItem &, Topic &topic, DocumentEdit &edit) {
+        edit.releaseImage(topic.imageName);
+        change(topic);
+        return true;
+    });
 }
 
 } // namespace

@@ -6,27 +6,19 @@
 #include "canvas/state/Canvas.h"
 #include "canvas/state/CanvasItemQueries.h"
 #include "canvas/state/DocumentEdit.h"
+#include "canvas/state/SelectedTopicsEdit.h"
 #include "canvas/state/WindowContext.h"
 
 namespace corvantis {
 
-namespace {
-
-QList<CanvasItem> liveSelectedItems(WindowContext &context)
-{
-    Canvas *canvas = context.canvas();
-    return canvas ? selectedItems(canvas->selection(), canvas->items()) : QList<CanvasItem>();
-}
-
-} // namespace
-
 void copyTopicStyle(WindowContext &context)
 {
-    const QList<CanvasItem> selected = liveSelectedItems(context);
-    if (selected.isEmpty())
+    Canvas *canvas = context.canvas();
+    const std::optional<CanvasItem> first =
+        canvas ? firstSelectedItem(canvas->selection(), canvas->items()) : std::nullopt;
+    if (!first)
         return;
-    const CanvasItem &first = selected.first();
-    Topic topic = first.topic.get().value_or(first.proxy.topic);
+    Topic topic = first->topic.get().value_or(first->proxy.topic);
     if (topic.style)
         topic.style->maxLayoutWidth.reset();
     TopicClipboard::writeTopicStyle(topic);
@@ -40,31 +32,24 @@ void pasteTopicStyle(WindowContext &context)
     const TopicStyle style = source->style.value_or(TopicStyle{});
     const std::optional<BranchStyle> branchStyle =
         source->branch ? std::optional<BranchStyle>(source->branch->style.value_or(BranchStyle{})) : std::nullopt;
-    DocumentEdit edit(context.documentModel());
-    for (const CanvasItem &item : liveSelectedItems(context)) {
-        std::optional<Topic> topic = edit.topic(item.topic);
-        if (!topic)
-            continue;
-        topic->applyStyle(style, branchStyle, false);
-        edit.setTopic(item.topic, *topic);
-    }
-    edit.commit(PasteTopicStyleButton::title());
+    changeSelectedTopics(context, PasteTopicStyleButton::title(),
+                         [&](const CanvasItem &, Topic &topic, DocumentEdit &) {
+                             topic.applyStyle(style, branchStyle, false);
+                             return true;
+                         });
 }
 
 void resetTopicStyle(WindowContext &context)
 {
-    DocumentEdit edit(context.documentModel());
-    if (!edit.hasDocument() || !edit.document().theme)
+    DocumentModel *model = context.documentModel();
+    if (!model || !model->document().theme)
         return;
-    const Theme theme = *edit.document().theme;
-    for (const CanvasItem &item : liveSelectedItems(context)) {
-        std::optional<Topic> topic = edit.topic(item.topic);
-        if (!topic)
-            continue;
-        topic->style = item.proxy.isFloating == true ? theme.floatingTopic : theme.topic;
-        edit.setTopic(item.topic, *topic);
-    }
-    edit.commit(ResetTopicStyleButton::title());
+    const Theme theme = *model->document().theme;
+    changeSelectedTopics(context, ResetTopicStyleButton::title(),
+                         [&](const CanvasItem &item, Topic &topic, DocumentEdit &) {
+                             topic.style = item.proxy.isFloating == true ? theme.floatingTopic : theme.topic;
+                             return true;
+                         });
 }
 
 } // namespace corvantis

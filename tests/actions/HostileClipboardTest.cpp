@@ -74,7 +74,8 @@ QList<BadPayload> badPayloads()
         {"another root type", binary(plist::Value(plist::Array{plist::Value(QStringLiteral("Z"))}))},
         {"deep nesting", nestedArrays(100000)},
         {"65 MiB", huge},
-        {"wrong-typed field", binary(plist::Value(plist::Dictionary({{QStringLiteral("Identifier"), plist::Value(7)}})))},
+        {"wrong-typed field",
+         binary(plist::Value(plist::Dictionary({{QStringLiteral("Identifier"), plist::Value(7)}})))},
         {"empty", QByteArray()},
     };
 }
@@ -132,8 +133,7 @@ TEST_F(HostileClipboardTest, NotANumberPositionsPasteWithTheDecodersValues)
 
 TEST_F(HostileClipboardTest, CarriedNamesThatCouldReachOutsideOrHoldNoImageAreDropped)
 {
-    Topic z = topicNamed("Z", "Q",
-                         {topicNamed("Z1", "Z"), topicNamed("Z2", "Z"), topicNamed("Z3", "Z")});
+    Topic z = topicNamed("Z", "Q", {topicNamed("Z1", "Z"), topicNamed("Z2", "Z"), topicNamed("Z3", "Z")});
     const QString nul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
     (*z.children)[0].imageName = QStringLiteral("../x");
     (*z.children)[1].imageName = nul;

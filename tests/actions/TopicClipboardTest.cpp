@@ -3,9 +3,8 @@
 #include "actions/TopicClipboard.h"
 #include "actions/TopicClipboardCommands.h"
 #include "actions/TopicPayload.h"
+#include "support/ImageBytes.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -252,17 +251,6 @@ protected:
     std::unique_ptr<Canvas> otherCanvas;
     std::unique_ptr<WindowContext> otherContext;
 };
-
-QByteArray pngBytes(const QColor &color)
-{
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 TEST_F(PasteIntoAnotherDocumentTest, CarriedImagesArriveUnderNewNamesAndStickersKeepTheirs)
 {
