@@ -282,6 +282,26 @@ TEST_F(PasteIntoAnotherDocumentTest, CarriedImagesArriveUnderNewNamesAndStickers
     EXPECT_FALSE(otherFile(added));
 }
 
+TEST_F(PasteIntoAnotherDocumentTest, APasteThatInsertsNothingLeavesNoFileBehind)
+{
+    Topic b = *topic("B");
+    b.imageName = document().resourceManager->addResource(pngBytes(Qt::red));
+    TopicBinding(model.get(), {{0, "R1"}, {1, "B"}}).set(b);
+    reportItems();
+    select({"B"});
+    copyTopic(*context);
+    Document other = otherModel->document();
+    (*other.contents->topics)[0].children.reset();
+    otherModel->replaceDocument(other);
+    otherCanvas->setItems(flattenCanvasItems(*otherModel, {{"X", frame(0, 0, 100, 40)}}));
+
+    pasteTopic(*otherContext, colors);
+
+    EXPECT_TRUE(otherModel->document() == other);
+    EXPECT_TRUE(other.resourceManager->folder()->isEmpty());
+    EXPECT_EQ(otherModel->undoStack()->count(), 0);
+}
+
 TEST_F(PasteIntoAnotherDocumentTest, AFileTooLargeToCarryIsDroppedFromThePaste)
 {
     QByteArray large = pngBytes(Qt::green);
