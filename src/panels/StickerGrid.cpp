@@ -151,13 +151,14 @@ bool StickerGrid::event(QEvent *event)
 
 void StickerGrid::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mouseReleaseEvent(event);
-    if (const Cell *cell = cellAt(event->position().toPoint())) {
-        // Copied: whoever takes the pick may replace the grid's contents.
-        const QString name = cell->name;
-        emit picked(name);
+    const Cell *cell = event->button() == Qt::LeftButton ? cellAt(event->position().toPoint()) : nullptr;
+    if (!cell) {
+        QWidget::mouseReleaseEvent(event);
+        return;
     }
+    // Copied: whoever takes the pick may replace the grid's contents.
+    const QString name = cell->name;
+    emit picked(name);
 }
 
 void StickerGrid::paintEvent(QPaintEvent *event)
