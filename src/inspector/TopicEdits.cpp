@@ -1,6 +1,7 @@
 #include "inspector/TopicEdits.h"
 
 #include "canvas/state/DocumentEdit.h"
+#include "canvas/state/SelectedTopicsEdit.h"
 
 namespace corvantis {
 
@@ -17,25 +18,16 @@ DocumentModel *modelOf(const QList<CanvasItem> &items)
 
 } // namespace
 
-bool editTopics(const QList<CanvasItem> &items, const QString &undoText, const QString &mergeKey,
+void editTopics(const QList<CanvasItem> &items, const QString &undoText, const QString &mergeKey,
                 const std::function<void(Topic &topic, const CanvasItem &item)> &change)
 {
-    DocumentModel *model = modelOf(items);
-    if (!model)
-        return false;
-    DocumentEdit edit(model);
-    for (const CanvasItem &item : items) {
-        std::optional<Topic> topic = edit.topic(item.topic);
-        if (!topic)
-            continue;
-        const Topic before = *topic;
-        change(*topic, item);
-        if (!(*topic == before))
-            edit.setTopic(item.topic, *topic);
-    }
-    const Document previous = model->document();
-    edit.commit(undoText, mergeKey);
-    return !(model->document() == previous);
+    changeTopics(
+        modelOf(items), items, undoText,
+        [&change](const CanvasItem &item, Topic &topic, DocumentEdit &) {
+            change(topic, item);
+            return true;
+        },
+        mergeKey);
 }
 
 QList<Topic> liveTopics(const QList<CanvasItem> &items)

@@ -12,11 +12,11 @@
 namespace corvantis {
 
 // Changes the topic of every item, in canvas order, in one working copy of
-// the document, each topic read from that copy just before it is changed (so
-// that a selected parent and child both keep their change), and writes the
-// copy as one undo step. No step when nothing changed; successive edits with
-// the same non-empty merge key become one step. False when nothing changed.
-bool editTopics(const QList<CanvasItem> &items, const QString &undoText, const QString &mergeKey,
+// the document of the items, each topic read from that copy just before it
+// is changed (so that a selected parent and child both keep their change),
+// and writes the copy as one undo step. No step when nothing changed;
+// successive edits with the same non-empty merge key become one step.
+void editTopics(const QList<CanvasItem> &items, const QString &undoText, const QString &mergeKey,
                 const std::function<void(Topic &topic, const CanvasItem &item)> &change);
 
 // The topics the items reach in their document now, in order; items whose
