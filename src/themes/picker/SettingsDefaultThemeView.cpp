@@ -1,6 +1,7 @@
 #include "themes/picker/SettingsDefaultThemeView.h"
 
 #include "canvas/state/WindowContext.h"
+#include "inspector/controls/DismissButton.h"
 #include "platform/ApplicationSettings.h"
 #include "platform/BundleInfo.h"
 #include "platform/Preferences.h"
@@ -65,6 +66,14 @@ SettingsDefaultThemeView::SettingsDefaultThemeView(WindowContext *context, Prefe
     m_toolbar->addStretch();
     m_toolbar->addWidget(title);
     m_toolbar->addStretch();
+    // Closes the whole settings sheet, not only this page.
+    QPointer<WindowContext> target(context);
+    auto *dismiss = context ? new DismissButton([target] {
+        if (target)
+            target->setFlag(WindowContext::Flag::IsSettingsPresented, false);
+    }, this)
+                            : new DismissButton(this);
+    m_toolbar->addWidget(dismiss);
     layout->addLayout(m_toolbar);
 
     m_list->setHeaderHidden(true);
