@@ -1,5 +1,6 @@
 #include "window/DocumentWindow.h"
 
+#include "actions/ThemeCommands.h"
 #include "canvas/state/Canvas.h"
 #include "canvas/interaction/CanvasInteraction.h"
 #include "canvas/interaction/CanvasItemSelection.h"
@@ -9,6 +10,7 @@
 #include "canvas/interaction/TopicResizing.h"
 #include "platform/Preferences.h"
 #include "platform/widgets/FloatingPanel.h"
+#include "themes/picker/ThemePicker.h"
 #include "window/ActionBar.h"
 #include "window/DocumentSession.h"
 #include "window/ImageImporter.h"
@@ -81,6 +83,7 @@ void DocumentWindow::makeCommands()
     m_actions->add(WindowActions::undo, undo);
     m_actions->add(WindowActions::redo, redo);
     addTopicCommands(*m_actions, *m_context);
+    addThemeCommands(*m_actions, *m_context, this);
 }
 
 void DocumentWindow::makeContent()
@@ -123,6 +126,7 @@ void DocumentWindow::makeHosts()
                       Flag::IsExportAsOPMLPresented})
         m_hosts.append(new PresentationHost(*m_context, flag, this));
     m_hosts.append(new PresentationHost(*m_context, Flag::IsImagePickerPresented, this, makeImageImporter));
+    presentationHost(Flag::IsThemePickerPresented)->setDialogMaker(makeThemePicker);
 }
 
 PresentationHost *DocumentWindow::presentationHost(WindowContext::Flag flag) const
