@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -194,9 +193,7 @@ void ThemePicker::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Return in the rename field commits the name, nothing more.
-        if (!qobject_cast<QLineEdit *>(focusWidget()))
-            chooseTheme();
+        chooseTheme();
         return;
     default:
         QDialog::keyPressEvent(event);

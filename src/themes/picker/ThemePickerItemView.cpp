@@ -7,6 +7,7 @@
 #include "themes/picker/ThemePreviewView.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,10 +54,7 @@ ThemePickerItemView::ThemePickerItemView(const Theme &theme, ThemePickerModel &m
     m_nameStack->addWidget(m_field);
     layout->addLayout(m_nameStack);
 
-    connect(m_field, &QLineEdit::returnPressed, this, [this] {
-        emit renameCommitted(m_theme.identifier().value_or(QString()), m_field->text());
-        m_field->clearFocus();
-    });
+    m_field->installEventFilter(this);
     connect(&model, &ThemePickerModel::themeIdentifierForSelectionChanged, this, &ThemePickerItemView::updateLook);
     connect(&model, &ThemePickerModel::themeIdentifierForEditationChanged, this,
             &ThemePickerItemView::editationChanged);
@@ -111,6 +109,16 @@ bool ThemePickerItemView::eventFilter(QObject *watched, QEvent *event)
         if (!isBuiltIn() && m_model)
             m_model->setThemeIdentifierForEditation(m_theme.identifier());
         return true;
+    }
+    // Return commits the name and goes no further: the sheet's Return
+    // would choose.
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit renameCommitted(m_theme.identifier().value_or(QString()), m_field->text());
+            m_field->clearFocus();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
