@@ -9,6 +9,7 @@
 #include "canvas/interaction/TopicDragging.h"
 #include "canvas/interaction/TopicResizing.h"
 #include "platform/Preferences.h"
+#include "inspector/InspectorView.h"
 #include "platform/widgets/FloatingPanel.h"
 #include "themes/picker/ThemePicker.h"
 #include "window/ActionBar.h"
@@ -103,7 +104,9 @@ void DocumentWindow::makeContent()
 
     // Later panels are drawn above earlier ones.
     m_searchPanel = new FloatingPanel(FloatingPanel::Placement::topLeading, true, {}, area);
-    m_inspectorPanel = new FloatingPanel(FloatingPanel::Placement::topTrailing, true, {}, area);
+    m_inspectorPanel = new FloatingPanel(FloatingPanel::Placement::topTrailing, true, [this](QWidget *panel) {
+        return new InspectorView(*m_context, panel);
+    }, area);
     m_actionBarPanel = new FloatingPanel(FloatingPanel::Placement::bottom, false, [this](QWidget *panel) {
         return new ActionBar({m_actions->action(QStringLiteral("AddChildTopicButton")),
                               m_actions->action(QStringLiteral("AddSiblingTopicButton")),

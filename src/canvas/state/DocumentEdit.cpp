@@ -76,7 +76,7 @@ void DocumentEdit::releaseImage(const std::optional<QString> &imageName)
         m_releasedImages.append(*imageName);
 }
 
-void DocumentEdit::commit(const QString &undoText)
+void DocumentEdit::commit(const QString &undoText, const QString &mergeKey)
 {
     if (!m_model || !m_document)
         return;
@@ -99,7 +99,7 @@ void DocumentEdit::commit(const QString &undoText)
     if (macro)
         undoStack->beginMacro(undoText);
     if (documentChanges)
-        m_model->setDocument(*m_document, undoText);
+        m_model->setDocument(*m_document, undoText, macro ? QString() : mergeKey);
     // The files go after the topics that showed them, so that undo puts the
     // files back before the topics return.
     for (const QString &name : std::as_const(unusedImages))

@@ -49,8 +49,10 @@ public:
 
     // Writes the working copy (nothing when it equals the model's value),
     // then removes the released image files that no topic of it names, each
-    // with its undo step; all of it is one undo step named `undoText`.
-    void commit(const QString &undoText);
+    // with its undo step; all of it is one undo step named `undoText`. A
+    // commit without released images merges into the previous step when both
+    // carry the same non-empty merge key.
+    void commit(const QString &undoText, const QString &mergeKey = QString());
 
 private:
     DocumentModel *m_model;
