@@ -127,7 +127,10 @@ void ThemePickerItemView::contextMenuEvent(QContextMenuEvent *event)
 {
     if (isBuiltIn() || !m_model)
         return;
-    QMenu menu(this);
+    // A reload may replace the tile while the menu is open: the menu is not
+    // its child, and nothing of the tile is used once it is gone.
+    QPointer<ThemePickerItemView> alive(this);
+    QMenu menu;
     //: Menu/Toolbar: Action to rename the selected theme.
     QAction *rename = menu.addAction(icon(QStringLiteral("pencil")),
                                      QCoreApplication::translate("ThemePicker", "Rename"));
@@ -135,6 +138,8 @@ void ThemePickerItemView::contextMenuEvent(QContextMenuEvent *event)
     QAction *remove = menu.addAction(icon(QStringLiteral("trash")),
                                      QCoreApplication::translate("ThemePicker", "Delete"));
     QAction *picked = menu.exec(event->globalPos());
+    if (!alive)
+        return;
     if (picked == rename && m_model)
         m_model->setThemeIdentifierForEditation(m_theme.identifier());
     else if (picked == remove)
