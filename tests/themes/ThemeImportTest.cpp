@@ -102,9 +102,11 @@ TEST_F(ThemeImport, RefusalsNameTheFileAndChangeNothing)
         {"font size", QUrl::fromLocalFile(writeTheme(QStringLiteral("font.theme"), bigFont))},
         {"layout width", QUrl::fromLocalFile(writeTheme(QStringLiteral("wide.theme"), wideLayout))},
         {"negative width", QUrl::fromLocalFile(writeTheme(QStringLiteral("neg.theme"), negative))},
-        {"control character", QUrl::fromLocalFile(writeTheme(QStringLiteral("ctrl.theme"), labelled(QStringLiteral("a\u0007b")),
-                                                        plist::Format::Binary))},
-        {"non-character", QUrl::fromLocalFile(writeTheme(QStringLiteral("nonchar.theme"), labelled(QStringLiteral("a\uFDD0"))))},
+        // Binary: the XML writer would drop the character.
+        {"control character", QUrl::fromLocalFile(writeTheme(QStringLiteral("ctrl.theme"),
+                                                             labelled(QStringLiteral("a\u0007b")), plist::Format::Binary))},
+        {"non-character",
+         QUrl::fromLocalFile(writeTheme(QStringLiteral("nonchar.theme"), labelled(QStringLiteral("a\uFDD0"))))},
         {"too deep", QUrl::fromLocalFile(write(QStringLiteral("deep.theme"),
                                                xmlPlist("<dict><key>Label</key><string>x</string><key>Extra</key>"
                                                         + deep + "</dict>")))},

@@ -27,11 +27,6 @@ namespace {
 
 constexpr QSize kIdealSize(680, 620);
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ThemePicker", text);
-}
-
 QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
@@ -53,12 +48,12 @@ ThemePicker::ThemePicker(const std::optional<Theme> &documentTheme, ChooseAction
       m_grid(new ThemePickerGrid),
       m_scroll(new QScrollArea(this)),
       //: Window: Action to choose and apply the selected theme.
-      m_chooseButton(new QPushButton(tr("Choose"), this)),
+      m_chooseButton(new QPushButton(QCoreApplication::translate("ThemePicker", "Choose"), this)),
       //: Window: Action to dismiss the window.
-      m_cancelButton(new QPushButton(tr("Cancel"), this))
+      m_cancelButton(new QPushButton(QCoreApplication::translate("ThemePicker", "Cancel"), this))
 {
     //: Window: Title of the window.
-    setWindowTitle(tr("Choose a Theme"));
+    setWindowTitle(QCoreApplication::translate("ThemePicker", "Choose a Theme"));
     resize(kIdealSize);
 
     auto *layout = new QVBoxLayout(this);
@@ -155,9 +150,11 @@ void ThemePicker::rebuildTiles()
     const bool hasUserThemes = !m_model.userThemes().isEmpty();
     QList<ThemePickerGrid::Section> sections;
     //: List: Custom themes section title.
-    sections.append({hasUserThemes ? tr("My Themes") : QString(), makeTiles(m_model.userThemes())});
+    const QString mine = QCoreApplication::translate("ThemePicker", "My Themes");
+    sections.append({hasUserThemes ? mine : QString(), makeTiles(m_model.userThemes())});
     //: List: Application themes section title. E.g. 'Corvantis Themes'
-    sections.append({hasUserThemes ? tr("%1 Themes").arg(appName()) : QString(), makeTiles(m_model.applicationThemes())});
+    const QString builtIn = QCoreApplication::translate("ThemePicker", "%1 Themes").arg(appName());
+    sections.append({hasUserThemes ? builtIn : QString(), makeTiles(m_model.applicationThemes())});
     m_grid->setSections(sections);
 }
 
@@ -261,11 +258,13 @@ void ThemePicker::presentAlert()
         alert->setAttribute(Qt::WA_DeleteOnClose);
         alert->setTextFormat(Qt::PlainText);
         //: Alert: Title.
-        alert->setText(tr("Are you sure you want to delete this theme?"));
+        alert->setText(QCoreApplication::translate("ThemePicker", "Are you sure you want to delete this theme?"));
         //: Alert: Message.
-        alert->setInformativeText(tr("If you delete this theme, it cannot be restored."));
+        alert->setInformativeText(
+            QCoreApplication::translate("ThemePicker", "If you delete this theme, it cannot be restored."));
         //: Button: Text.
-        QPushButton *remove = alert->addButton(tr("Delete"), QMessageBox::DestructiveRole);
+        QPushButton *remove =
+            alert->addButton(QCoreApplication::translate("ThemePicker", "Delete"), QMessageBox::DestructiveRole);
         alert->addButton(QMessageBox::Cancel);
         alert->setDefaultButton(remove);
         connect(remove, &QPushButton::clicked, this, &ThemePicker::deletePendingTheme);
