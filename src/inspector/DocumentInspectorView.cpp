@@ -3,41 +3,22 @@
 #include "canvas/state/WindowContext.h"
 #include "inspector/BackgroundInspectorView.h"
 #include "inspector/controls/InspectorSectionView.h"
+#include "themes/picker/ThemeInspectorSectionView.h"
 
 #include <QCoreApplication>
-#include <QList>
 #include <QVBoxLayout>
 
 namespace corvantis {
-
-namespace {
-
-QList<DocumentInspectorView::SectionFactory> &leadingSections()
-{
-    static QList<DocumentInspectorView::SectionFactory> factories;
-    return factories;
-}
-
-} // namespace
-
-void DocumentInspectorView::setLeadingSections(QList<SectionFactory> factories)
-{
-    leadingSections() = std::move(factories);
-}
 
 DocumentInspectorView::DocumentInspectorView(WindowContext &context, QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (const SectionFactory &factory : std::as_const(leadingSections())) {
-        if (QWidget *section = factory ? factory(context, this) : nullptr)
-            layout->addWidget(section);
-    }
+    layout->addWidget(new ThemeInspectorSectionView(context, this));
     //: Text: Title.
-    layout->addWidget(
-        new InspectorSectionView(QCoreApplication::translate("BackgroundInspectorSectionView", "Background"),
-                                 new BackgroundInspectorView(context.documentModel()), this));
+    layout->addWidget(new InspectorSectionView(QCoreApplication::translate("BackgroundInspectorSectionView", "Background"),
+                                               new BackgroundInspectorView(context.documentModel()), this));
     layout->addStretch();
 }
 

@@ -1,5 +1,6 @@
 #include "window/DocumentWindow.h"
 
+#include "actions/ThemeCommands.h"
 #include "actions/ArrangementCommands.h"
 #include "canvas/state/Canvas.h"
 #include "canvas/state/LabelEditing.h"
@@ -12,6 +13,7 @@
 #include "platform/Preferences.h"
 #include "inspector/InspectorView.h"
 #include "platform/widgets/FloatingPanel.h"
+#include "themes/picker/ThemePicker.h"
 #include "exchange/ExchangeCommands.h"
 #include "exchange/ExportController.h"
 #include "exchange/PrintController.h"
@@ -88,6 +90,7 @@ void DocumentWindow::makeCommands()
     m_actions->add(WindowActions::undo, undo);
     m_actions->add(WindowActions::redo, redo);
     addTopicCommands(*m_actions, *m_context);
+    addThemeCommands(*m_actions, *m_context, this);
     addArrangementCommands(*m_actions, *m_context);
     addExchangeCommands(*m_actions, *m_context);
 }
@@ -133,6 +136,7 @@ void DocumentWindow::makeHosts()
     for (Flag flag : {Flag::IsThemePickerPresented, Flag::IsSettingsPresented})
         m_hosts.append(new PresentationHost(*m_context, flag, this));
     m_hosts.append(new PresentationHost(*m_context, Flag::IsImagePickerPresented, this, makeImageImporter));
+    presentationHost(Flag::IsThemePickerPresented)->setDialogMaker(makeThemePicker);
     new StickerPickerPresenter(*m_context, *m_actions, this);
     new ExportController(*m_context, this);
     new PrintController(*m_context, this);

@@ -162,21 +162,15 @@ TEST_F(BackgroundInspector, FollowsAReplacedThemeAndIsDisabledWithoutOne)
     EXPECT_EQ(steps(), 2);
 }
 
-TEST_F(BackgroundInspector, TheDocumentTabTakesLeadingSections)
+TEST_F(BackgroundInspector, TheDocumentTabShowsTheThemeThenTheBackground)
 {
     load({styledTopic("Root")});
-    int made = 0;
-    DocumentInspectorView::setLeadingSections({[&made](WindowContext &, QWidget *parent) {
-        ++made;
-        return new InspectorSectionView(QStringLiteral("Leading"), nullptr, parent);
-    }});
     DocumentInspectorView tab(*context);
-    DocumentInspectorView::setLeadingSections({});
-    EXPECT_EQ(made, 1);
     const QList<InspectorSectionView *> sections = tab.findChildren<InspectorSectionView *>();
-    ASSERT_EQ(sections.size(), 2);
-    EXPECT_EQ(sections[0]->title()->text(), "Leading");
-    EXPECT_EQ(sections[1]->title()->text(), "Background");
+    ASSERT_GE(sections.size(), 2);
+    EXPECT_TRUE(sections.first()->title()->text().endsWith(" Theme"));
+    EXPECT_EQ(sections.last()->title()->text(), "Background");
+    EXPECT_EQ(steps(), 0);
 }
 
 } // namespace
