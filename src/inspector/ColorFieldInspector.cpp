@@ -37,7 +37,8 @@ void ColorFieldInspector::choose(const std::optional<QColor> &color, quint64 ges
         const bool clears = m_noColor == NoColor::clearsField &&
                             commonValueOf<QColor>(liveTopics(items()), [this](const Topic &t) { return read(t); });
         if (!clears) {
-            showCommonValue();
+            // Nothing is written: the row shows the common value again.
+            refresh();
             return;
         }
     }

@@ -24,12 +24,7 @@ void FieldInspector::setItems(const QList<CanvasItem> &items, bool changed)
 {
     m_items = items;
     if (changed)
-        showCommonValue();
-}
-
-void FieldInspector::showCommonValue()
-{
-    refresh();
+        refresh();
 }
 
 } // namespace corvantis

@@ -35,8 +35,6 @@ protected:
     // programmatic changes: rows listen to the user's signals only (clicked,
     // triggered) or block the others while they refresh.
     virtual void refresh() = 0;
-    // Re-shows the common value after a choice that wrote nothing.
-    void showCommonValue();
 
 private:
     QString m_field;
