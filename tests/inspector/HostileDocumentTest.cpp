@@ -1,5 +1,6 @@
 #include "InspectorFixture.h"
 
+#include "inspector/ChoiceFieldInspector.h"
 #include "inspector/FontNameInspector.h"
 #include "inspector/NumberFieldInspector.h"
 #include "inspector/StyleInspectorView.h"
@@ -32,6 +33,8 @@ protected:
         a.style->fontName = QString(100000, QChar(u'W'));
         b.style->fontName = QStringLiteral("Helvetica-Bold");
         c.label = QString(10000, QChar(u'L'));
+        // An enumeration value no case has (only memory can hold one).
+        a.style->shapeType = TopicShapeType(42);
         for (Topic *topic : {&a, &b, &c}) {
             topic->branch = Branch{};
             topic->branch->style->lineWidth = topic->style->fontSize;
@@ -71,6 +74,7 @@ TEST_F(HostileDocument, ShowsBoundedValuesOrNoneAndWritesNothing)
         EXPECT_EQ(numberRow(view, 1, 2)->stepper()->textField()->text(), c.border) << c.id;
     }
     view.setItems(items({"NaN"}));
+    EXPECT_TRUE(qobject_cast<ChoiceFieldInspector *>(view.rows(0).at(0))->valueLabel()->text().isEmpty());
     auto *font = qobject_cast<FontNameInspector *>(view.rows(2).at(0));
     EXPECT_TRUE(font->valueLabel()->text().isEmpty()) << "a face no font bears shows no family";
     view.setItems(items({"NaN", "Huge", "Negative"}));
