@@ -16,6 +16,8 @@
 #include "window/PresentationHost.h"
 #include "window/TopicCommands.h"
 #include "canvas/state/WindowActions.h"
+#include "commands/MenuCommands.h"
+#include "commands/SettingsButton.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -97,6 +99,7 @@ void DocumentWindow::makeContent()
     new CanvasKeyboardNavigation(view, m_context);
     layout->addWidget(view);
     setCentralWidget(area);
+    addMenuCommands(*m_actions, *m_context, view);
 
     // Later panels are drawn above earlier ones.
     m_searchPanel = new FloatingPanel(FloatingPanel::Placement::topLeading, true, {}, area);
@@ -123,6 +126,11 @@ void DocumentWindow::makeHosts()
                       Flag::IsExportAsOPMLPresented})
         m_hosts.append(new PresentationHost(*m_context, flag, this));
     m_hosts.append(new PresentationHost(*m_context, Flag::IsImagePickerPresented, this, makeImageImporter));
+    if (auto *settings = qobject_cast<SettingsButton *>(m_actions->button(QStringLiteral("SettingsButton")))) {
+        const PresentationHost *host = presentationHost(Flag::IsSettingsPresented);
+        connect(host, &PresentationHost::canPresentChanged, settings, &SettingsButton::setCanPresent);
+        settings->setCanPresent(host->canPresent());
+    }
 }
 
 PresentationHost *DocumentWindow::presentationHost(WindowContext::Flag flag) const

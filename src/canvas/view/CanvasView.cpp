@@ -136,6 +136,12 @@ QPointF CanvasView::mapPointAtMiddle() const
     return (mapToScene(viewport()->rect().center()) - m_content->pos()) / m_zoom;
 }
 
+void CanvasView::showMapPointAtMiddle(const QPointF &point)
+{
+    m_middle = point;
+    keepMiddle();
+}
+
 void CanvasView::keepMiddle()
 {
     m_keepingMiddle = true;

@@ -50,6 +50,10 @@ public:
     // Every shown topic item, each parent before its children.
     void forEachTopicItem(const std::function<void(TopicItem *)> &action) const;
 
+    // Scrolls so that the map point (an unzoomed offset from the content's
+    // centre) shows at the middle of the view, and keeps it there.
+    void showMapPointAtMiddle(const QPointF &point);
+
     // Asks for the topic frames to be reported on the next turn of the
     // event loop (after moving or resizing topic items directly).
     void scheduleFrameReport();

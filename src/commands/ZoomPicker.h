@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QMenu>
+#include <QPointer>
+
+class QActionGroup;
+
+namespace corvantis {
+
+class DocumentModel;
+class WindowActions;
+
+// The zoom as a percentage of the natural size, cut toward zero ("28%" for
+// 0.29). A zoom the canvas cannot draw (absent, not finite, not above 0)
+// shows as the zoom it draws instead.
+QString zoomPercentageText(double zoom);
+
+// The zoom sub-menu of the Actions menu, titled with the zoom the canvas
+// draws as a percentage: one row per factor of the zoom table, the row of
+// the current zoom checked (none when the zoom lies between factors), then
+// the window's Zoom to Selection and Zoom to Fit Content. Picking a row is
+// one undo step. Disabled without a document or a view state.
+class ZoomPicker : public QMenu
+{
+    Q_OBJECT
+public:
+    ZoomPicker(DocumentModel *model, WindowActions &actions, QWidget *parent = nullptr);
+
+private:
+    void update();
+    void pick(double zoom);
+
+    QPointer<DocumentModel> m_model;
+    QActionGroup *m_rows;
+};
+
+} // namespace corvantis
