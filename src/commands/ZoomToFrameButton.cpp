@@ -9,7 +9,15 @@
 #include <QAction>
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace corvantis {
+
+namespace {
+
+constexpr double kSameZoom = 0.002;
+
+} // namespace
 
 ZoomToFrameButton::ZoomToFrameButton(WindowContext &context, CanvasView *view, const QString &title,
                                      const QString &helpText, QObject *parent)
@@ -48,7 +56,9 @@ void ZoomToFrameButton::perform(WindowContext &context)
     const std::optional<FittedView> view = fitted();
     if (!view)
         return;
-    if (view->zoom != m_view->zoom())
+    // The frames carry a few fixed pixels around each topic, so fitting the
+    // fitted view again lands a hair away; that is no new zoom.
+    if (std::abs(view->zoom - m_view->zoom()) > kSameZoom * m_view->zoom())
         writeZoomScale(*context.documentModel(), view->zoom, action()->text());
     m_view->showMapPointAtMiddle(view->middle);
 }
