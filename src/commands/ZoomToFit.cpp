@@ -8,19 +8,23 @@
 
 namespace corvantis {
 
-QRectF unionOfFrames(const QList<CanvasItem> &items)
+QRectF unionOfFrames(const QList<CanvasItem> &items, const QSet<QString> *only)
 {
-    if (items.isEmpty())
-        return {};
     double left = std::numeric_limits<double>::max(), top = left;
     double right = std::numeric_limits<double>::lowest(), bottom = right;
+    bool any = false;
     for (const CanvasItem &item : items) {
+        if (only && !(item.proxy.identifier && only->contains(*item.proxy.identifier)))
+            continue;
+        any = true;
         const Rect &frame = item.frame;
         left = std::min(left, frame.origin.x);
         top = std::min(top, frame.origin.y);
         right = std::max(right, frame.origin.x + frame.size.width);
         bottom = std::max(bottom, frame.origin.y + frame.size.height);
     }
+    if (!any)
+        return {};
     return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSet>
 #include <QSizeF>
 
 #include <optional>
@@ -23,8 +24,9 @@ struct FittedView
     QPointF middle;
 };
 
-// The union of the frames, in scene coordinates; empty for no frames.
-QRectF unionOfFrames(const QList<CanvasItem> &items);
+// The union of the frames, in scene coordinates; empty for no frames. Given
+// identifiers, only the items with one of them count.
+QRectF unionOfFrames(const QList<CanvasItem> &items, const QSet<QString> *only = nullptr);
 
 // The zoom and middle that show `sceneRect` (drawn at `zoom`, the content's
 // centre at `contentCentre`) whole in a viewport of `viewport`, with the

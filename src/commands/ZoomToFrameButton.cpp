@@ -1,6 +1,5 @@
 #include "commands/ZoomToFrameButton.h"
 
-#include "canvas/state/CanvasItemQueries.h"
 #include "canvas/state/DocumentZoom.h"
 #include "canvas/view/CanvasContentItem.h"
 #include "canvas/view/CanvasView.h"
@@ -42,7 +41,7 @@ std::optional<FittedView> ZoomToFrameButton::fitted() const
     Canvas *canvas = window ? window->canvas() : nullptr;
     if (!model || !model->document().viewState || !canvas || !m_view)
         return std::nullopt;
-    return fittedView(unionOfFrames(itemsToFit(*canvas)), m_view->zoom(), m_view->contentItem()->pos(),
+    return fittedView(frameToFit(*canvas), m_view->zoom(), m_view->contentItem()->pos(),
                       m_view->viewport()->size());
 }
 
@@ -76,9 +75,9 @@ ZoomToFitContentButton::ZoomToFitContentButton(WindowContext &context, CanvasVie
     });
 }
 
-QList<CanvasItem> ZoomToFitContentButton::itemsToFit(const Canvas &canvas) const
+QRectF ZoomToFitContentButton::frameToFit(const Canvas &canvas) const
 {
-    return canvas.items();
+    return unionOfFrames(canvas.items());
 }
 
 ZoomToSelectionButton::ZoomToSelectionButton(WindowContext &context, CanvasView *view, QObject *parent)
@@ -94,9 +93,9 @@ ZoomToSelectionButton::ZoomToSelectionButton(WindowContext &context, CanvasView 
     });
 }
 
-QList<CanvasItem> ZoomToSelectionButton::itemsToFit(const Canvas &canvas) const
+QRectF ZoomToSelectionButton::frameToFit(const Canvas &canvas) const
 {
-    return selectedItems(canvas.selection(), canvas.items());
+    return unionOfFrames(canvas.items(), &canvas.selection());
 }
 
 } // namespace corvantis

@@ -3,6 +3,7 @@
 #include "canvas/state/ActionButton.h"
 
 #include <QPointer>
+#include <QRectF>
 
 #include <optional>
 
@@ -23,8 +24,8 @@ protected:
     ZoomToFrameButton(WindowContext &context, CanvasView *view, const QString &title, const QString &helpText,
                       QObject *parent);
 
-    // The topics to show, from the canvas as it is now.
-    virtual QList<CanvasItem> itemsToFit(const Canvas &canvas) const = 0;
+    // The frames of the topics to show, from the canvas as it is now.
+    virtual QRectF frameToFit(const Canvas &canvas) const = 0;
 
     // Called by the subclass with each settled value: whether it is empty.
     void settled(bool isEmpty);
@@ -48,7 +49,7 @@ public:
     ZoomToFitContentButton(WindowContext &context, CanvasView *view, QObject *parent = nullptr);
 
 protected:
-    QList<CanvasItem> itemsToFit(const Canvas &canvas) const override;
+    QRectF frameToFit(const Canvas &canvas) const override;
 };
 
 // Shows the selected topics. Enabled while some topic is selected and on the
@@ -60,7 +61,7 @@ public:
     ZoomToSelectionButton(WindowContext &context, CanvasView *view, QObject *parent = nullptr);
 
 protected:
-    QList<CanvasItem> itemsToFit(const Canvas &canvas) const override;
+    QRectF frameToFit(const Canvas &canvas) const override;
 };
 
 } // namespace corvantis
