@@ -9,6 +9,7 @@
 #include "commands/InspectorTabButton.h"
 #include "commands/OutlineButton.h"
 #include "commands/SearchButton.h"
+#include "commands/UnplacedCommandGroups.h"
 #include "commands/ZoomPicker.h"
 #include "platform/widgets/Animations.h"
 #include "platform/widgets/FloatingPanel.h"
@@ -327,6 +328,26 @@ TEST_F(DocumentMenusTest, InspectorAndSearchToggleTheirPanels)
     EXPECT_TRUE(search->isEnabled());
     QCoreApplication::processEvents();
     EXPECT_FALSE(search->isEnabled());
+}
+
+TEST(UnplacedCommandGroups, ImportAndOutlineAreBuiltReadyToPlace)
+{
+    Document document = Document::makeNew();
+    DocumentModel model(document);
+    Canvas canvas;
+    WindowContext context(&model, &canvas);
+    WindowActions actions;
+    actions.addButton<OutlineButton>(QStringLiteral("OutlineButton"), context);
+    QWidget parent;
+    QMenu *import = makeImportMenu(actions, &parent);
+    EXPECT_EQ(import->title(), "Import From");
+    EXPECT_EQ(rowsOf(*import), (QStringList{"Text... (off)", "OPML... (off)"}));
+    QMenu outline;
+    addOutlineCommands(outline, actions);
+    EXPECT_EQ(rowsOf(outline), QStringList{"Show Outline\tCtrl+Alt+O"});
+    outline.actions().first()->trigger();
+    EXPECT_TRUE(context.flag(Flag::IsOutlinePresented));
+    EXPECT_EQ(outline.actions().first()->text(), "Hide Outline");
 }
 
 TEST(InspectorTabButtons, FollowTheTabAndTheDocument)

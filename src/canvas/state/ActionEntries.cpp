@@ -71,6 +71,10 @@ const EntryTitle kTitles[] = {
     {"TextExportButton", QT_TRANSLATE_NOOP("TextExportButton", "Text...")},
     //: Menu/Toolbar: Action to export the mindmap as OPML.
     {"OPMLExportButton", QT_TRANSLATE_NOOP("OPMLExportButton", "OPML...")},
+    //: Menu/Toolbar: Action to import a mindmap from plain text.
+    {"TextImportButton", QT_TRANSLATE_NOOP("TextImportButton", "Text...")},
+    //: Menu/Toolbar: Action to import a mindmap from OPML.
+    {"OPMLImportButton", QT_TRANSLATE_NOOP("OPMLImportButton", "OPML...")},
     //: Menu/Toolbar: Action to print the mindmap.
     {"PrintButton", QT_TRANSLATE_NOOP("PrintButton", "Print...")},
     //: Menu: Action to open the maker's web site.
