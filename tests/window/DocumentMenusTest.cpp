@@ -98,18 +98,9 @@ Document spreadDocument()
     return document;
 }
 
-class DocumentMenusTest : public ::testing::Test
+class DocumentMenusTest : public testing::SceneFixture
 {
 protected:
-    void SetUp() override { Animations::setEnabled(false); }
-
-    DocumentScene &scene()
-    {
-        if (!m_scene)
-            m_scene = std::make_unique<DocumentScene>(*store.preferences, script.dialogs());
-        return *m_scene;
-    }
-
     // A window of the spread document, shown, active, its topics on the
     // canvas and the canvas focused.
     DocumentWindow *openWindow(const QString &name = QStringLiteral("Spread.corvantis"))
@@ -138,13 +129,6 @@ protected:
         QTest::qWait(400);
         QCoreApplication::processEvents();
     }
-
-    QTemporaryDir folder;
-    testing::TemporaryPreferences store;
-    testing::ScriptedDialogs script;
-
-private:
-    std::unique_ptr<DocumentScene> m_scene;
 };
 
 
