@@ -41,7 +41,7 @@ namespace {
 using Flag = WindowContext::Flag;
 
 // A menu as rows: "title\tshortcut" (PortableText), "—" for a divider,
-// "▸title" for a sub-menu; a stand-in is marked "(off)".
+// "▸title" for a sub-menu. Stand-ins read as the commands they stand for.
 QStringList rowsOf(const QMenu &menu)
 {
     QStringList rows;
@@ -53,8 +53,6 @@ QStringList rowsOf(const QMenu &menu)
         QString row = action->menu() ? QStringLiteral("▸") + action->text() : action->text();
         if (!action->shortcut().isEmpty())
             row += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::PortableText);
-        if (isPlaceholder(action))
-            row += QStringLiteral(" (off)");
         rows << row;
     }
     return rows;
@@ -145,24 +143,24 @@ TEST_F(DocumentMenusTest, EveryMenuOfTheMenuBar)
     const std::pair<const char *, QStringList> menus[] = {
         {"File",
          {"New\tCtrl+N", "Open…\tCtrl+O", "—", "Save\tCtrl+S", "Save As…\tCtrl+Shift+S", "▸Export To", "—",
-          "Change Theme... (off)", "Save Theme... (off)", "—", "Print...\tCtrl+P (off)", "—", "Close\tCtrl+W",
+          "Change Theme...", "Save Theme...", "—", "Print...\tCtrl+P", "—", "Close\tCtrl+W",
           "Quit\tCtrl+Q"}},
         {"Edit",
-         {"Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "—", "Cut\tCtrl+X (off)", "Copy\tCtrl+C (off)", "▸Copy As",
-          "Paste\tCtrl+V (off)", "Delete\tBackspace", "Delete Image (off)", "—", "Select All\tCtrl+A",
+         {"Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "—", "Cut\tCtrl+X", "Copy\tCtrl+C", "▸Copy As",
+          "Paste\tCtrl+V", "Delete\tBackspace", "Delete Image", "—", "Select All\tCtrl+A",
           "Deselect All\tCtrl+Shift+A", "—", "Edit Title\tCtrl+Return"}},
-        {"Format", {"Copy Style\tCtrl+Alt+C (off)", "Paste Style\tCtrl+Alt+V (off)", "Reset Style (off)"}},
+        {"Format", {"Copy Style\tCtrl+Alt+C", "Paste Style\tCtrl+Alt+V", "Reset Style"}},
         {"View", {"▸Inspector", "▸Zoom"}},
         {"Insert",
          {"Floating Topic\tShift+Return", "Child Topic\tTab", "Sibling Topic\tReturn", "—",
-          "Sticker\tCtrl+Shift+T (off)", "Note...\tCtrl+Shift+K", "Link...\tCtrl+K", "—",
-          "Choose...\tCtrl+Shift+V (off)"}},
+          "Sticker\tCtrl+Shift+T", "Note...\tCtrl+Shift+K", "Link...\tCtrl+K", "—",
+          "Choose...\tCtrl+Shift+V"}},
         {"Arrange",
          {"Detach Topic\tCtrl+D", "—", "Fold Topic\tCtrl+/", "Unfold Topic\tCtrl+Alt+/", "—", "▸Align Topics",
-          "—", "Center Position\tCtrl+Alt+. (off)", "Resize to Fit Content\tCtrl+Alt+= (off)"}},
+          "—", "Center Position\tCtrl+Alt+.", "Resize to Fit Content\tCtrl+Alt+="}},
         {"Help",
-         {QCoreApplication::applicationName() + " Help (off)", "Website (off)", "Social (off)", "Newsletter (off)",
-          "—", "What's New (off)", "—", "Write a Review (off)", "—", "Support (off)"}},
+         {QCoreApplication::applicationName() + " Help", "Website", "Social", "Newsletter",
+          "—", "What's New", "—", "Write a Review", "—", "Support"}},
     };
     for (const auto &[title, rows] : menus) {
         QMenu *menu = menuTitled(bar, QString::fromLatin1(title));
@@ -172,13 +170,13 @@ TEST_F(DocumentMenusTest, EveryMenuOfTheMenuBar)
 
     // The sub-menus.
     const std::pair<const char *, QStringList> submenus[] = {
-        {"ExportMenu", {"Text... (off)", "OPML... (off)"}},
-        {"CopyAsMenu", {"Text (off)", "Image (off)"}},
+        {"ExportMenu", {"Text...", "OPML..."}},
+        {"CopyAsMenu", {"Text", "Image"}},
         {"InspectorMenu", {"Style\tCtrl+Alt+1", "Document\tCtrl+Alt+2", "—", "Show Inspector\tCtrl+Alt+0"}},
         {"ZoomMenu",
          {"Zoom In\tCtrl++", "Zoom Out\tCtrl+-", "Actual Size\tCtrl+0", "Zoom to Selection\tCtrl+Shift+0",
           "Zoom to Fit Content\tCtrl+Alt+Shift+0"}},
-        {"AlignMenu", {"Left (off)", "Center (off)", "Right (off)", "—", "Top (off)", "Middle (off)", "Bottom (off)"}},
+        {"AlignMenu", {"Left", "Center", "Right", "—", "Top", "Middle", "Bottom"}},
     };
     for (const auto &[name, rows] : submenus) {
         QMenu *menu = window->actions().menu(QString::fromLatin1(name));
@@ -257,7 +255,7 @@ TEST_F(DocumentMenusTest, ToolbarAndItsMenus)
     EXPECT_EQ(actionsMenu->actions()[22]->menu(), window->actions().menu(QStringLiteral("AlignMenu")));
     EXPECT_EQ(rowsOf(*window->actions().menu(QStringLiteral("AddButton"))),
               (QStringList{"Floating Topic\tShift+Return", "Child Topic\tTab", "Sibling Topic\tReturn", "—",
-                           "Sticker\tCtrl+Shift+T (off)", "Choose...\tCtrl+Shift+V (off)", "—",
+                           "Sticker\tCtrl+Shift+T", "Choose...\tCtrl+Shift+V", "—",
                            "Note...\tCtrl+Shift+K", "Link...\tCtrl+K"}));
 
     // Undo: a tap undoes, even with nothing to undo; the held menu is the
@@ -325,7 +323,7 @@ TEST(UnplacedCommandGroups, ImportAndOutlineAreBuiltReadyToPlace)
     QWidget parent;
     QMenu *import = makeImportMenu(actions, &parent);
     EXPECT_EQ(import->title(), "Import From");
-    EXPECT_EQ(rowsOf(*import), (QStringList{"Text... (off)", "OPML... (off)"}));
+    EXPECT_EQ(rowsOf(*import), (QStringList{"Text...", "OPML..."}));
     QMenu outline;
     addOutlineCommands(outline, actions);
     EXPECT_EQ(rowsOf(outline), QStringList{"Show Outline\tCtrl+Alt+O"});
