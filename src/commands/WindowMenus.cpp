@@ -3,12 +3,14 @@
 #include "canvas/interaction/AlignMenu.h"
 #include "canvas/state/WindowActions.h"
 #include "canvas/state/WindowContext.h"
+#include "canvas/view/CanvasView.h"
 #include "commands/MenuRows.h"
 #include "commands/ZoomPicker.h"
 #include "platform/widgets/Icons.h"
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 
 namespace corvantis {
 
@@ -57,7 +59,11 @@ void addWindowMenus(WindowActions &actions, WindowContext &context, QWidget *win
              command("ZoomToSelectionButton", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_0)}),
              command("ZoomToFitContentButton", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_0)})},
             window);
-    actions.addMenu(QStringLiteral("ZoomPicker"), new ZoomPicker(context.documentModel(), actions, window));
+    QPointer<CanvasView> view = window->findChild<CanvasView *>();
+    actions.addMenu(QStringLiteral("ZoomPicker"), new ZoomPicker(context.documentModel(), actions, window, [view] {
+                        if (view)
+                            view->easeNextZoomChange();
+                    }));
     //: Menu/Toolbar: Menu title.
     addMenu(actions, "ActionsButton", QCoreApplication::translate("ActionsButton", "Actions"),
             QStringLiteral("ellipsis.circle"),

@@ -20,8 +20,9 @@ QString zoomPercentageText(double zoom)
     return QString::number(static_cast<qint64>(percent)) + QLatin1Char('%');
 }
 
-ZoomPicker::ZoomPicker(DocumentModel *model, WindowActions &actions, QWidget *parent)
-    : QMenu(parent), m_model(model), m_rows(new QActionGroup(this))
+ZoomPicker::ZoomPicker(DocumentModel *model, WindowActions &actions, QWidget *parent,
+                       std::function<void()> beforePick)
+    : QMenu(parent), m_model(model), m_rows(new QActionGroup(this)), m_beforePick(std::move(beforePick))
 {
     //: Menu/Toolbar: Help.
     const QString help = QCoreApplication::translate("ZoomPicker", "Select to enlarge or reduce the view of this mindmap.");
@@ -55,8 +56,11 @@ void ZoomPicker::update()
 
 void ZoomPicker::pick(double zoom)
 {
-    if (m_model && drawableZoom(storedZoomScale(m_model->document())) != zoom)
+    if (m_model && m_model->document().viewState && drawableZoom(storedZoomScale(m_model->document())) != zoom) {
+        if (m_beforePick)
+            m_beforePick();
         writeZoomScale(*m_model, zoom, title());
+    }
     // A repeated pick would uncheck its row.
     update();
 }

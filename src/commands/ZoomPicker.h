@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <functional>
+
 class QActionGroup;
 
 namespace corvantis {
@@ -19,12 +21,16 @@ QString zoomPercentageText(double zoom);
 // draws as a percentage: one row per factor of the zoom table, the row of
 // the current zoom checked (none when the zoom lies between factors), then
 // the window's Zoom to Selection and Zoom to Fit Content. Picking a row is
-// one undo step. Disabled without a document or a view state.
+// one undo step, which the canvas eases to. Disabled without a document or
+// a view state.
 class ZoomPicker : public QMenu
 {
     Q_OBJECT
 public:
-    ZoomPicker(DocumentModel *model, WindowActions &actions, QWidget *parent = nullptr);
+    // `beforePick` runs before a picked zoom is written (the window's
+    // canvas asks to ease to it).
+    ZoomPicker(DocumentModel *model, WindowActions &actions, QWidget *parent = nullptr,
+               std::function<void()> beforePick = {});
 
 private:
     void update();
@@ -32,6 +38,7 @@ private:
 
     QPointer<DocumentModel> m_model;
     QActionGroup *m_rows;
+    std::function<void()> m_beforePick;
 };
 
 } // namespace corvantis

@@ -577,5 +577,34 @@ TEST_F(DocumentMenusTest, ZoomToFitAndToSelection)
     EXPECT_FALSE(fit->isEnabled());
 }
 
+
+TEST_F(DocumentMenusTest, APickedZoomIsEasedToWhileAnimationsAreOn)
+{
+    DocumentWindow *window = openWindow();
+    ASSERT_TRUE(window);
+    QMenu *picker = window->actions().menu(QStringLiteral("ZoomPicker"));
+    CanvasView *canvasView = view(*window);
+    const auto pick = [picker](const char *text) {
+        for (QAction *row : picker->actions())
+            if (row->text() == QLatin1String(text))
+                row->trigger();
+    };
+    Animations::setEnabled(true);
+    pick("200%");
+    // Stored at once, as one step; drawn on the way there.
+    EXPECT_EQ(zoomOf(*window), 2.0);
+    EXPECT_EQ(picker->title(), "200%");
+    EXPECT_LT(canvasView->zoom(), 2.0);
+    EXPECT_TRUE(QTest::qWaitFor([canvasView] { return canvasView->zoom() == 2.0; }, 2000));
+
+    // The steps of the Zoom menu jump, and so does a pick without animations.
+    window->actions().action(QStringLiteral("ZoomInButton"))->trigger();
+    EXPECT_EQ(canvasView->zoom(), 3.0);
+    Animations::setEnabled(false);
+    pick("50%");
+    EXPECT_EQ(canvasView->zoom(), 0.5);
+    EXPECT_EQ(window->session()->model()->undoStack()->count(), 3);
+}
+
 } // namespace
 } // namespace corvantis
