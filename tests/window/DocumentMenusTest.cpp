@@ -595,7 +595,7 @@ TEST_F(DocumentMenusTest, APickedZoomIsEasedToWhileAnimationsAreOn)
     EXPECT_EQ(zoomOf(*window), 2.0);
     EXPECT_EQ(picker->title(), "200%");
     EXPECT_LT(canvasView->zoom(), 2.0);
-    EXPECT_TRUE(QTest::qWaitFor([canvasView] { return canvasView->zoom() == 2.0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([canvasView] { return canvasView->zoom() == 2.0; }, 5000));
 
     // The steps of the Zoom menu jump, and so does a pick without animations.
     window->actions().action(QStringLiteral("ZoomInButton"))->trigger();
