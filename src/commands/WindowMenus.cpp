@@ -1,6 +1,5 @@
 #include "commands/WindowMenus.h"
 
-#include "canvas/interaction/AlignMenu.h"
 #include "canvas/state/WindowActions.h"
 #include "canvas/state/WindowContext.h"
 #include "canvas/view/CanvasView.h"
@@ -31,7 +30,6 @@ QMenu *addMenu(WindowActions &actions, const char *name, const QString &title, c
 
 void addWindowMenus(WindowActions &actions, WindowContext &context, QWidget *window)
 {
-    alignMenu(actions);
     //: Menu/Toolbar: Menu title.
     addMenu(actions, "AddButton", QCoreApplication::translate("AddButton", "Add"), QStringLiteral("plus"),
             {command("AddFloatingTopicButton"), command("AddChildTopicButton"), command("AddSiblingTopicButton"),

@@ -1,5 +1,6 @@
 #include "window/DocumentWindow.h"
 
+#include "actions/ArrangementCommands.h"
 #include "canvas/state/Canvas.h"
 #include "canvas/state/LabelEditing.h"
 #include "canvas/interaction/CanvasInteraction.h"
@@ -18,6 +19,7 @@
 #include "window/ImageImporter.h"
 #include "window/PanelState.h"
 #include "window/PresentationHost.h"
+#include "window/StickerPickerPresenter.h"
 #include "window/TopicCommands.h"
 #include "canvas/state/WindowActions.h"
 #include "commands/MenuCommands.h"
@@ -87,6 +89,7 @@ void DocumentWindow::makeCommands()
     m_actions->add(WindowActions::undo, undo);
     m_actions->add(WindowActions::redo, redo);
     addTopicCommands(*m_actions, *m_context);
+    addArrangementCommands(*m_actions, *m_context);
     addExchangeCommands(*m_actions, *m_context);
 }
 
@@ -135,6 +138,7 @@ void DocumentWindow::makeHosts()
         connect(host, &PresentationHost::canPresentChanged, settings, &SettingsButton::setCanPresent);
         settings->setCanPresent(host->canPresent());
     }
+    new StickerPickerPresenter(*m_context, *m_actions, this);
     new ExportController(*m_context, this);
     new PrintController(*m_context, this);
 }

@@ -1,6 +1,5 @@
 #include "canvas/interaction/CanvasContextMenu.h"
 
-#include "canvas/interaction/AlignMenu.h"
 #include "canvas/interaction/ContextMenuEntries.h"
 
 namespace corvantis {

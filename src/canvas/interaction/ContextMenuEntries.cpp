@@ -1,6 +1,5 @@
 #include "canvas/interaction/ContextMenuEntries.h"
 
-#include "canvas/interaction/AlignMenu.h"
 #include "canvas/state/ActionEntries.h"
 
 #include <QMenu>
@@ -14,7 +13,7 @@ void addContextMenuRows(QMenu &menu, WindowActions &actions, std::initializer_li
         if (entry.isEmpty())
             menu.addSeparator();
         else if (entry == QLatin1String("AlignMenu"))
-            menu.addMenu(alignMenu(actions));
+            menu.addMenu(menuEntry(actions, entry, entryTitle(entry)));
         else
             menu.addAction(actionEntry(actions, entry));
     }

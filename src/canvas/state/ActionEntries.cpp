@@ -63,6 +63,8 @@ const EntryTitle kTitles[] = {
     {"AlignMiddleTopicButton", QT_TRANSLATE_NOOP("AlignMiddleTopicButton", "Middle")},
     //: Menu/Toolbar: Action to align the selected topics on their bottom edges.
     {"AlignBottomTopicButton", QT_TRANSLATE_NOOP("AlignBottomTopicButton", "Bottom")},
+    //: Menu/Toolbar: Action to open the topic align menu.
+    {"AlignMenu", QT_TRANSLATE_NOOP("AlignMenu", "Align Topics")},
     //: Menu/Toolbar: Action to open the theme picker.
     {"ThemePickerButton", QT_TRANSLATE_NOOP("ThemePickerButton", "Change Theme...")},
     //: Menu/Toolbar: Action to save the document's theme as a theme of its own.

@@ -82,9 +82,12 @@ TEST_F(ContextMenus, RowsAreTheWindowsCommandsOrDisabledStandIns)
     EXPECT_TRUE(isPlaceholder(cut));
     EXPECT_FALSE(cut->isEnabled());
     EXPECT_EQ(entry(second, "Cut"), cut);
-    EXPECT_EQ(entry(first, "Align Topics")->menu(), entry(second, "Align Topics")->menu());
-    EXPECT_EQ(rowsOf(*entry(first, "Align Topics")->menu()),
-              (QStringList{"Left", "Center", "Right", "—", "Top", "Middle", "Bottom"}));
+    // The window's align sub-menu, one for both; a stand-in here, as no
+    // arrangement commands are made.
+    QMenu *align = entry(first, "Align Topics")->menu();
+    EXPECT_EQ(align, entry(second, "Align Topics")->menu());
+    EXPECT_EQ(align, actions.menu("AlignMenu"));
+    EXPECT_FALSE(align->isEnabled());
 }
 
 TEST_F(ContextMenus, EntriesFollowTheSettledSelection)
