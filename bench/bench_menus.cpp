@@ -4,6 +4,7 @@
 // after the selection settles (one topic selected, then all), and opening
 // each menu of the menu bar and the toolbar.
 
+#include "actions/ArrangementCommands.h"
 #include "canvas/state/Canvas.h"
 #include "canvas/state/CanvasItemFlattening.h"
 #include "canvas/state/CanvasItemQueries.h"
@@ -13,12 +14,14 @@
 #include "commands/MenuCommands.h"
 #include "commands/ZoomToFit.h"
 #include "document/DocumentModel.h"
+#include "exchange/ExchangeCommands.h"
 #include "platform/Preferences.h"
 #include "platform/widgets/Animations.h"
 #include "window/DocumentSession.h"
 #include "window/DocumentWindow.h"
 #include "window/TopicCommands.h"
 
+#include "BenchMaps.h"
 #include "RunBenchmarks.h"
 
 #include <benchmark/benchmark.h>
@@ -38,28 +41,8 @@ using namespace corvantis;
 
 namespace {
 
-constexpr int kChildrenPerTopic = 8;
-
-Document mapOf(int count)
-{
-    Document document = Document::makeNew();
-    QList<Topic> nodes;
-    QList<int> parentOf = {-1};
-    nodes.append(Topic(QStringLiteral("T0")));
-    for (int index = 1; index < count; ++index) {
-        const int parent = (index - 1) / kChildrenPerTopic;
-        Topic topic(QStringLiteral("T%1").arg(index));
-        topic.parentIdentifier = nodes.at(parent).identifier;
-        topic.label = topic.identifier;
-        topic.position = Point{160, (index % kChildrenPerTopic - kChildrenPerTopic / 2.0) * 50};
-        nodes.append(topic);
-        parentOf.append(parent);
-    }
-    for (int index = count - 1; index > 0; --index)
-        (*nodes[parentOf.at(index)].children).prepend(nodes.at(index));
-    document.contents->topics = QList<Topic>{nodes.first()};
-    return document;
-}
+using bench::identifierAt;
+using bench::mapOf;
 
 // One shown window per map size, its topics on the canvas, kept for every
 // benchmark of that size.
@@ -115,7 +98,7 @@ Window &windowOf(int count)
 void BM_ZoomToFitContent(benchmark::State &state)
 {
     Window &window = windowOf(int(state.range(0)));
-    window.select({QStringLiteral("T0")});
+    window.select({identifierAt(0)});
     window.settle();
     QAction *fit = window.window.actions().action(QStringLiteral("ZoomToFitContentButton"));
     QUndoStack *stack = window.window.session()->model()->undoStack();
@@ -138,8 +121,10 @@ struct Commands
     {
         QHash<QString, Rect> frames;
         for (int index = 0; index < count; ++index)
-            frames.insert(QStringLiteral("T%1").arg(index), Rect{{index * 10.0, index * 30.0}, {100, 30}});
+            frames.insert(identifierAt(index), Rect{{index * 10.0, index * 30.0}, {100, 30}});
         addTopicCommands(actions, context);
+        addArrangementCommands(actions, context);
+        addExchangeCommands(actions, context);
         // Never shown: it draws nothing, the zoom-to-fit commands measure with it.
         addMenuCommands(actions, context, &view);
         // After the view's first (empty) report.
@@ -186,7 +171,7 @@ void BM_RefreshAfterSelection(benchmark::State &state)
     QSet<QString> all;
     for (const CanvasItem &item : commands.canvas.items())
         all.insert(*item.proxy.identifier);
-    const QSet<QString> selection = state.range(1) ? all : QSet<QString>{QStringLiteral("T1")};
+    const QSet<QString> selection = state.range(1) ? all : QSet<QString>{identifierAt(1)};
     const QList<CanvasItem> selected = selectedItems(selection, commands.canvas.items());
     for (auto _ : state) {
         state.PauseTiming();
@@ -223,7 +208,7 @@ QList<QMenu *> menusOf(DocumentWindow &window)
 void BM_OpenEveryMenu(benchmark::State &state)
 {
     Window &window = windowOf(int(state.range(0)));
-    window.select({QStringLiteral("T1")});
+    window.select({identifierAt(1)});
     window.settle();
     const QList<QMenu *> menus = menusOf(window.window);
     for (auto _ : state) {
