@@ -25,6 +25,8 @@
 #include "window/StickerPickerPresenter.h"
 #include "window/TopicCommands.h"
 #include "canvas/state/WindowActions.h"
+#include "commands/MenuCommands.h"
+#include "commands/SettingsButton.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -109,6 +111,7 @@ void DocumentWindow::makeContent()
     new CanvasKeyboardNavigation(view, m_context);
     layout->addWidget(view);
     setCentralWidget(area);
+    addMenuCommands(*m_actions, *m_context, view);
 
     // Later panels are drawn above earlier ones.
     m_searchPanel = new FloatingPanel(FloatingPanel::Placement::topLeading, true, {}, area);
@@ -137,6 +140,11 @@ void DocumentWindow::makeHosts()
         m_hosts.append(new PresentationHost(*m_context, flag, this));
     m_hosts.append(new PresentationHost(*m_context, Flag::IsImagePickerPresented, this, makeImageImporter));
     presentationHost(Flag::IsThemePickerPresented)->setDialogMaker(makeThemePicker);
+    if (auto *settings = qobject_cast<SettingsButton *>(m_actions->button(QStringLiteral("SettingsButton")))) {
+        const PresentationHost *host = presentationHost(Flag::IsSettingsPresented);
+        connect(host, &PresentationHost::canPresentChanged, settings, &SettingsButton::setCanPresent);
+        settings->setCanPresent(host->canPresent());
+    }
     new StickerPickerPresenter(*m_context, *m_actions, this);
     new ExportController(*m_context, this);
     new PrintController(*m_context, this);
