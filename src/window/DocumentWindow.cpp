@@ -7,6 +7,11 @@
 #include "canvas/view/CanvasView.h"
 #include "canvas/interaction/TopicDragging.h"
 #include "canvas/interaction/TopicResizing.h"
+#include "panels/ColorScheme.h"
+#include "panels/InformationCommands.h"
+#include "panels/OutlineDock.h"
+#include "panels/SearchView.h"
+#include "panels/SettingsView.h"
 #include "platform/Preferences.h"
 #include "platform/widgets/FloatingPanel.h"
 #include "window/ActionBar.h"
@@ -47,8 +52,12 @@ DocumentWindow::DocumentWindow(DocumentSession *session, Preferences &preference
     mirrorPanelState(*m_context, preferences);
 
     makeCommands();
+    addInformationCommands(*m_actions, preferences, this);
     makeContent();
     makeHosts();
+    presentationHost(WindowContext::Flag::IsSettingsPresented)
+        ->setDialogMaker([&preferences](WindowContext &, QWidget *window) { return new SettingsView(preferences, window); });
+    new ColorSchemeViewModifier(preferences, this);
 
     connect(m_session, &DocumentSession::modifiedChanged, this, &QWidget::setWindowModified);
     connect(m_session, &DocumentSession::filePathChanged, this, &DocumentWindow::updateTitle);
@@ -97,9 +106,12 @@ void DocumentWindow::makeContent()
     new CanvasKeyboardNavigation(view, m_context);
     layout->addWidget(view);
     setCentralWidget(area);
+    OutlineDock::attach(*this, *m_context);
 
     // Later panels are drawn above earlier ones.
-    m_searchPanel = new FloatingPanel(FloatingPanel::Placement::topLeading, true, {}, area);
+    m_searchPanel = new FloatingPanel(FloatingPanel::Placement::topLeading, true, [this](QWidget *panel) {
+        return new SearchView(*m_context, panel);
+    }, area);
     m_inspectorPanel = new FloatingPanel(FloatingPanel::Placement::topTrailing, true, {}, area);
     m_actionBarPanel = new FloatingPanel(FloatingPanel::Placement::bottom, false, [this](QWidget *panel) {
         return new ActionBar({m_actions->action(QStringLiteral("AddChildTopicButton")),
