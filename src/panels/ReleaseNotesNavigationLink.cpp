@@ -44,7 +44,7 @@ void ReleaseNotesNavigationLink::open()
     //: Header: Title.
     const QString title = QCoreApplication::translate("ReleaseNotesView", "What's New");
     dialog->setWindowTitle(title);
-    auto *page = new SettingsPage(title, notes, false, dialog);
+    auto *page = new SettingsPage(title, notes, false, SettingsPage::Bar::full, dialog);
     layout->addWidget(page);
     connect(page, &SettingsPage::closeRequested, dialog, &QDialog::reject);
     connect(notes, &ReleaseNotesView::dismissRequested, dialog, &QDialog::accept);

@@ -2,6 +2,7 @@
 
 #include "canvas/state/Canvas.h"
 #include "canvas/state/WindowContext.h"
+#include "inspector/controls/DismissButton.h"
 #include "panels/SearchResultDelegate.h"
 #include "panels/SearchResultsModel.h"
 #include "platform/widgets/Icons.h"
@@ -48,6 +49,8 @@ SearchView::SearchView(WindowContext &context, QWidget *parent)
     m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: 1px solid palette(mid);"
                                           " border-radius: 8px; padding: 4px 6px; }"));
     bar->addWidget(m_field, 1);
+    // Its Escape is scoped to the panel, so it does not clash with others in the window.
+    bar->addWidget(new DismissButton(context, WindowContext::Flag::IsSearchPresented, this));
     layout->addLayout(bar);
 
     auto *divider = new QFrame(this);

@@ -1,5 +1,6 @@
 #include "panels/SettingsPage.h"
 
+#include "inspector/controls/DismissButton.h"
 #include "platform/widgets/Icons.h"
 #include "platform/widgets/ScaledMetric.h"
 
@@ -12,7 +13,7 @@
 
 namespace corvantis {
 
-SettingsPage::SettingsPage(const QString &title, QWidget *content, bool hasBack, QWidget *parent)
+SettingsPage::SettingsPage(const QString &title, QWidget *content, bool hasBack, Bar barKind, QWidget *parent)
     : QWidget(parent), m_title(title), m_content(content)
 {
     auto *layout = new QVBoxLayout(this);
@@ -22,12 +23,18 @@ SettingsPage::SettingsPage(const QString &title, QWidget *content, bool hasBack,
     auto *bar = new QGridLayout;
     const int margin = int(scaledSize(10));
     bar->setContentsMargins(margin, margin, margin, margin);
-    auto *titleLabel = new QLabel(title, this);
-    QFont bold = titleLabel->font();
-    bold.setBold(true);
-    titleLabel->setFont(bold);
-    titleLabel->setAlignment(Qt::AlignCenter);
-    bar->addWidget(titleLabel, 0, 0, 1, 3);
+    if (barKind == Bar::full) {
+        auto *titleLabel = new QLabel(title, this);
+        titleLabel->setTextFormat(Qt::PlainText);
+        QFont bold = titleLabel->font();
+        bold.setBold(true);
+        titleLabel->setFont(bold);
+        titleLabel->setAlignment(Qt::AlignCenter);
+        bar->addWidget(titleLabel, 0, 0, 1, 3);
+        // Escape presses it anywhere in the page.
+        m_close = new DismissButton([this] { emit closeRequested(); }, this);
+        bar->addWidget(m_close, 0, 2, Qt::AlignTrailing);
+    }
     if (hasBack) {
         auto *back = new QToolButton(this);
         back->setIcon(icon(QStringLiteral("chevron.left")));
@@ -39,12 +46,6 @@ SettingsPage::SettingsPage(const QString &title, QWidget *content, bool hasBack,
         bar->addWidget(back, 0, 0, Qt::AlignLeading);
         m_back = back;
     }
-    auto *close = new QToolButton(this);
-    close->setIcon(icon(QStringLiteral("xmark.circle.fill")));
-    close->setAutoRaise(true);
-    connect(close, &QToolButton::clicked, this, &SettingsPage::closeRequested);
-    m_close = close;
-    bar->addWidget(m_close, 0, 2, Qt::AlignTrailing);
     bar->setColumnStretch(1, 1);
     layout->addLayout(bar);
 

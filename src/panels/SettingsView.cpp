@@ -7,6 +7,7 @@
 #include "panels/SettingsPage.h"
 #include "panels/SettingsRow.h"
 #include "platform/widgets/Icons.h"
+#include "themes/picker/SettingsDefaultThemeView.h"
 #include "platform/widgets/ScaledMetric.h"
 
 #include <QCoreApplication>
@@ -28,8 +29,8 @@ QString settingsVersionLine(const BundleInfo &info)
            + QLatin1Char(')');
 }
 
-SettingsView::SettingsView(Preferences &preferences, QWidget *parent, const BundleInfo &info)
-    : QDialog(parent), m_preferences(preferences), m_stack(new QStackedWidget(this))
+SettingsView::SettingsView(Preferences &preferences, WindowContext *context, QWidget *parent, const BundleInfo &info)
+    : QDialog(parent), m_preferences(preferences), m_context(context), m_stack(new QStackedWidget(this))
 {
     //: Window/Sheet: Title.
     const QString title = QCoreApplication::translate("SettingsView", "Settings");
@@ -38,7 +39,7 @@ SettingsView::SettingsView(Preferences &preferences, QWidget *parent, const Bund
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
-    addPage(title, makeRoot(info), false);
+    addPage(title, makeRoot(info), false, false);
 }
 
 SettingsPage *SettingsView::currentPage() const
@@ -51,9 +52,10 @@ int SettingsView::depth() const
     return m_stack->count();
 }
 
-SettingsPage *SettingsView::addPage(const QString &title, QWidget *content, bool hasBack)
+SettingsPage *SettingsView::addPage(const QString &title, QWidget *content, bool hasBack, bool contentHasBar)
 {
-    auto *page = new SettingsPage(title, content, hasBack, m_stack);
+    auto *page = new SettingsPage(title, content, hasBack,
+                                  contentHasBar ? SettingsPage::Bar::backOnly : SettingsPage::Bar::full, m_stack);
     connect(page, &SettingsPage::backRequested, this, &SettingsView::pop);
     connect(page, &SettingsPage::closeRequested, this, &QDialog::reject);
     m_stack->addWidget(page);
@@ -61,9 +63,9 @@ SettingsPage *SettingsView::addPage(const QString &title, QWidget *content, bool
     return page;
 }
 
-void SettingsView::push(const QString &title, QWidget *content)
+void SettingsView::push(const QString &title, QWidget *content, bool contentHasBar)
 {
-    addPage(title, content, true);
+    addPage(title, content, true, contentHasBar);
 }
 
 void SettingsView::pop()
@@ -103,7 +105,7 @@ QWidget *SettingsView::makeRoot(const BundleInfo &info)
 
     QList<SettingsRow *> first{
         addNavigationRow(defaultTheme, QStringLiteral("paintbrush.pointed"), [this, defaultTheme] {
-            push(defaultTheme, new QWidget);
+            push(defaultTheme, new SettingsDefaultThemeView(m_context, m_preferences), true);
         }),
         addNavigationRow(appearance, QStringLiteral("circlebadge.2"),
                          [this, appearance] { push(appearance, new ColorSchemePicker(m_preferences)); }),

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "canvas/state/WindowContext.h"
 #include "platform/BundleInfo.h"
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 
 #include <functional>
 
@@ -15,6 +17,7 @@ namespace corvantis {
 class Preferences;
 class SettingsPage;
 class SettingsRow;
+
 
 // "<name> <version> (<build>)", verbatim: missing parts stay empty, the
 // spaces and parentheses remain.
@@ -29,7 +32,9 @@ class SettingsView : public QDialog
 {
     Q_OBJECT
 public:
-    SettingsView(Preferences &preferences, QWidget *parent = nullptr, const BundleInfo &info = BundleInfo::main());
+    // `context` is the window whose settings flag presents the dialog (none in tests).
+    SettingsView(Preferences &preferences, WindowContext *context, QWidget *parent = nullptr,
+                 const BundleInfo &info = BundleInfo::main());
 
     // The root list's rows, top to bottom.
     QList<SettingsRow *> rows() const { return m_rows; }
@@ -39,17 +44,18 @@ public:
     int depth() const;
 
     // Shows a page over the current one; its back control returns.
-    void push(const QString &title, QWidget *content);
+    void push(const QString &title, QWidget *content, bool contentHasBar = false);
     // Back to the page below; the page left is discarded.
     void pop();
 
 private:
-    SettingsPage *addPage(const QString &title, QWidget *content, bool hasBack);
+    SettingsPage *addPage(const QString &title, QWidget *content, bool hasBack, bool contentHasBar);
     QWidget *makeRoot(const BundleInfo &info);
     SettingsRow *addNavigationRow(const QString &title, const QString &symbolName,
                                   std::function<void()> open);
 
     Preferences &m_preferences;
+    QPointer<WindowContext> m_context;
     QStackedWidget *m_stack;
     QList<SettingsRow *> m_rows;
     QLabel *m_versionLine = nullptr;

@@ -56,7 +56,9 @@ DocumentWindow::DocumentWindow(DocumentSession *session, Preferences &preference
     makeContent();
     makeHosts();
     presentationHost(WindowContext::Flag::IsSettingsPresented)
-        ->setDialogMaker([&preferences](WindowContext &, QWidget *window) { return new SettingsView(preferences, window); });
+        ->setDialogMaker([&preferences](WindowContext &context, QWidget *window) {
+            return new SettingsView(preferences, &context, window);
+        });
     new ColorSchemeViewModifier(preferences, this);
 
     connect(m_session, &DocumentSession::modifiedChanged, this, &QWidget::setWindowModified);
