@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include <QSet>
+
 #include <atomic>
 
 namespace corvantis {
@@ -112,45 +114,75 @@ void OutlineModel::syncChildren(Node &node, const std::optional<QList<Topic>> &c
         ++suffix;
 
     const QModelIndex parentIndex = indexOf(&node);
-    if (oldCount - suffix > prefix) {
-        beginRemoveRows(parentIndex, prefix, oldCount - suffix - 1);
-        node.children.erase(node.children.begin() + prefix, node.children.begin() + (oldCount - suffix));
-        renumberNodes(node.children, prefix);
+    const auto removeRow = [&](int row) {
+        beginRemoveRows(parentIndex, row, row);
+        node.children.erase(node.children.begin() + row);
+        renumberNodes(node.children, row);
         endRemoveRows();
-    }
-    if (newCount - suffix > prefix) {
-        beginInsertRows(parentIndex, prefix, newCount - suffix - 1);
-        std::vector<std::unique_ptr<Node>> inserted;
-        for (int i = prefix; i < newCount - suffix; ++i) {
-            auto child = std::make_unique<Node>();
-            child->parent = &node;
-            child->topic = topics[i];
-            build(*child, child->topic.children);
-            inserted.push_back(std::move(child));
-        }
-        node.children.insert(node.children.begin() + prefix, std::make_move_iterator(inserted.begin()),
-                             std::make_move_iterator(inserted.end()));
-        renumberNodes(node.children, prefix);
+    };
+    const auto insertRow = [&](int row, const Topic &topic) {
+        beginInsertRows(parentIndex, row, row);
+        auto child = std::make_unique<Node>();
+        child->parent = &node;
+        child->topic = topic;
+        build(*child, child->topic.children);
+        node.children.insert(node.children.begin() + row, std::move(child));
+        renumberNodes(node.children, row);
         endInsertRows();
-    }
+    };
 
-    const auto update = [&](int row) {
-        Node &child = *node.children[row];
-        const Topic &topic = topics[row];
+    // In between, topics that left go first; then the new list is walked,
+    // keeping rows that come in the same order and inserting new topics.
+    // A topic without an identifier, or one that moved, gets a new row.
+    const int newEnd = newCount - suffix;
+    QSet<QString> wanted;
+    for (int i = prefix; i < newEnd; ++i)
+        if (topics[i].identifier)
+            wanted.insert(*topics[i].identifier);
+    for (int row = oldCount - suffix - 1; row >= prefix; --row) {
+        const std::optional<QString> &identifier = node.children[row]->topic.identifier;
+        if (!identifier || !wanted.contains(*identifier))
+            removeRow(row);
+    }
+    QSet<QString> remaining;
+    for (int row = prefix; row < int(node.children.size()) - suffix; ++row)
+        remaining.insert(*node.children[row]->topic.identifier);
+    std::vector<bool> kept(size_t(newCount), true);
+    int row = prefix;
+    for (int i = prefix; i < newEnd;) {
+        const bool rowLeft = row < int(node.children.size()) - suffix;
+        const std::optional<QString> &identifier = topics[i].identifier;
+        if (rowLeft && node.children[row]->topic.identifier == identifier) {
+            remaining.remove(*identifier);
+            ++row;
+            ++i;
+        } else if (!identifier || !remaining.contains(*identifier)) {
+            insertRow(row++, topics[i]);
+            kept[size_t(i++)] = false;
+        } else {
+            remaining.remove(*node.children[row]->topic.identifier);
+            removeRow(row);
+        }
+    }
+    // Left over only when identifiers repeat.
+    while (row < int(node.children.size()) - suffix)
+        removeRow(row);
+
+    for (int i = 0; i < newCount; ++i) {
+        if (!kept[size_t(i)])
+            continue;
+        Node &child = *node.children[size_t(i)];
+        const Topic &topic = topics[i];
         const std::optional<QList<Topic>> before = child.topic.children;
         const bool differs = rowDiffers(child.topic, topic);
         child.topic = topic;
         child.topic.children = before;
         if (differs) {
-            const QModelIndex index = createIndex(row, 0, &child);
+            const QModelIndex index = createIndex(i, 0, &child);
             emit dataChanged(index, index);
         }
         syncChildren(child, topic.children);
-    };
-    for (int row = 0; row < prefix; ++row)
-        update(row);
-    for (int row = newCount - suffix; row < newCount; ++row)
-        update(row);
+    }
 }
 
 void OutlineModel::beginLabelEdit()
