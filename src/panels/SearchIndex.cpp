@@ -10,16 +10,16 @@ SearchIndex::SearchIndex(const QList<CanvasItem> &items) : m_items(items)
             m_labels.append({i, comparable(*label)});
 }
 
-QList<CanvasItem> SearchIndex::search(const QString &searchText) const
+QList<qsizetype> SearchIndex::search(const QString &searchText) const
 {
-    QList<CanvasItem> found;
+    QList<qsizetype> found;
     // QString::contains finds the empty text everywhere; here it finds nothing.
     if (searchText.isEmpty())
         return found;
     const QString text = comparable(searchText);
     for (const Entry &entry : m_labels)
         if (entry.label.contains(text))
-            found.append(m_items[entry.item]);
+            found.append(entry.item);
     return found;
 }
 

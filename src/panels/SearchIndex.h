@@ -19,9 +19,9 @@ public:
 
     const QList<CanvasItem> &items() const { return m_items; }
 
-    // The items whose label contains the text, in canvas order. Items
-    // without a label are never found.
-    QList<CanvasItem> search(const QString &searchText) const;
+    // The places in `items()` of the items whose label contains the text,
+    // in canvas order. Items without a label are never found.
+    QList<qsizetype> search(const QString &searchText) const;
 
     // The form in which labels and search texts are compared.
     static QString comparable(const QString &text);

@@ -4,10 +4,11 @@
 
 namespace corvantis {
 
-void SearchResultsModel::setResults(const QList<CanvasItem> &results)
+void SearchResultsModel::setResults(const QList<CanvasItem> &items, const QList<qsizetype> &found)
 {
     beginResetModel();
-    m_results = results;
+    m_items = items;
+    m_found = found;
     endResetModel();
 }
 
@@ -16,20 +17,20 @@ void SearchResultsModel::setSelection(const QSet<QString> &selection)
     if (m_selection == selection)
         return;
     m_selection = selection;
-    if (!m_results.isEmpty())
-        emit dataChanged(index(0), index(int(m_results.size()) - 1), {IsHighlightedRole});
+    if (!m_found.isEmpty())
+        emit dataChanged(index(0), index(int(m_found.size()) - 1), {IsHighlightedRole});
 }
 
 int SearchResultsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_results.size());
+    return parent.isValid() ? 0 : int(m_found.size());
 }
 
 QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_results.size())
+    if (!index.isValid() || index.row() >= m_found.size())
         return {};
-    const CanvasItemProxy &proxy = m_results[index.row()].proxy;
+    const CanvasItemProxy &proxy = result(index.row()).proxy;
     switch (role) {
     case Qt::DisplayRole:
         return proxy.label.value_or(QString());

@@ -26,9 +26,10 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    const QList<CanvasItem> &results() const { return m_results; }
-    // Replaces every row.
-    void setResults(const QList<CanvasItem> &results);
+    // Replaces every row: one per place in `items`, in the order given. The
+    // item list is shared, not copied.
+    void setResults(const QList<CanvasItem> &items, const QList<qsizetype> &found);
+    const CanvasItem &result(int row) const { return m_items[m_found[row]]; }
 
     const std::optional<QSet<QString>> &selection() const { return m_selection; }
     // Absent until the canvas selection first changes; nothing is then highlighted.
@@ -38,7 +39,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<CanvasItem> m_results;
+    QList<CanvasItem> m_items;
+    QList<qsizetype> m_found;
     std::optional<QSet<QString>> m_selection;
 };
 

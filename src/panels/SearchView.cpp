@@ -117,19 +117,20 @@ void SearchView::searchTextDidChange(const QString &text)
         Canvas *canvas = m_context ? m_context->canvas() : nullptr;
         m_index.emplace(canvas ? canvas->items() : QList<CanvasItem>());
     }
-    showResults(m_index->search(text));
+    showResults(text);
 }
 
 void SearchView::itemsDidChange(const QList<CanvasItem> &items)
 {
     m_index.emplace(items);
-    showResults(m_index->search(m_field->text()));
+    showResults(m_field->text());
 }
 
-void SearchView::showResults(const QList<CanvasItem> &results)
+void SearchView::showResults(const QString &text)
 {
-    m_model->setResults(results);
-    m_results->setCurrentIndex(results.isEmpty() ? 1 : 0);
+    const QList<qsizetype> found = m_index->search(text);
+    m_model->setResults(m_index->items(), found);
+    m_results->setCurrentIndex(found.isEmpty() ? 1 : 0);
 }
 
 void SearchView::selectionDidChange(const QSet<QString> &selection)
@@ -139,9 +140,9 @@ void SearchView::selectionDidChange(const QSet<QString> &selection)
 
 void SearchView::selectItem(const QModelIndex &index)
 {
-    if (!index.isValid() || index.row() >= m_model->results().size() || !m_context || !m_context->canvas())
+    if (!index.isValid() || index.row() >= m_model->rowCount() || !m_context || !m_context->canvas())
         return;
-    m_context->canvas()->setSelection({m_model->results()[index.row()].proxy.topic.id()});
+    m_context->canvas()->setSelection({m_model->result(index.row()).proxy.topic.id()});
 }
 
 } // namespace corvantis

@@ -47,7 +47,7 @@ private:
     void itemsDidChange(const QList<CanvasItem> &items);
     void selectionDidChange(const QSet<QString> &selection);
     void selectItem(const QModelIndex &index);
-    void showResults(const QList<CanvasItem> &results);
+    void showResults(const QString &text);
     QWidget *makeEmptyState();
 
     QPointer<WindowContext> m_context;

@@ -22,8 +22,8 @@ using testing::PanelHarness;
 QStringList labelsFound(const QList<CanvasItem> &items, const QString &text)
 {
     QStringList labels;
-    for (const CanvasItem &item : SearchIndex(items).search(text))
-        labels << item.proxy.label.value_or("<none>");
+    for (qsizetype found : SearchIndex(items).search(text))
+        labels << items[found].proxy.label.value_or("<none>");
     return labels;
 }
 
