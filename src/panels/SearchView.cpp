@@ -36,6 +36,8 @@ SearchView::SearchView(WindowContext &context, QWidget *parent)
       m_list(new QListView(m_results)),
       m_model(new SearchResultsModel(this))
 {
+    // The panel fills its card from top to bottom.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
