@@ -7,7 +7,7 @@
 #include "panels/OutlineDelegate.h"
 #include "panels/OutlineModel.h"
 
-#include "PanelBenchmarkMaps.h"
+#include "BenchMaps.h"
 #include "RunBenchmarks.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +41,7 @@ struct Outline
 
 void BM_BuildOutline(benchmark::State &state)
 {
-    DocumentModel document(labelledMapOf(int(state.range(0))));
+    DocumentModel document(bench::mapOf(int(state.range(0))));
     for (auto _ : state) {
         auto outline = std::make_unique<Outline>(document);
         benchmark::DoNotOptimize(outline->model.rowCount());
@@ -54,7 +54,7 @@ void BM_BuildOutline(benchmark::State &state)
 void BM_EditLabelInOutline(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    DocumentModel document(labelledMapOf(count));
+    DocumentModel document(bench::mapOf(count));
     Outline outline(document);
     QModelIndex deepest = outline.model.index(0, 0);
     while (outline.model.rowCount(deepest) > 0)

@@ -9,7 +9,7 @@
 #include "panels/SearchResultsModel.h"
 #include "panels/SearchView.h"
 
-#include "PanelBenchmarkMaps.h"
+#include "BenchMaps.h"
 #include "RunBenchmarks.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +25,7 @@ namespace {
 void BM_SearchKeystroke(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    DocumentModel model(labelledMapOf(count));
+    DocumentModel model(bench::mapOf(count));
     Canvas canvas;
     canvas.setItems(flattenCanvasItems(model));
     WindowContext context(&model, &canvas);

@@ -29,7 +29,7 @@ using testing::labelled;
 QList<Topic> outlineMap()
 {
     Topic a = labelled("A", "A", {labelled("A1", "Deep")});
-    a.imageName = "star";
+    a.imageName = "StickerPickerBananaTemplate";
     a.style = TopicStyle();
     a.style->imageTintColor = QColor(Qt::red);
     Topic b = labelled("B", std::nullopt);
