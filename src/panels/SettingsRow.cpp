@@ -69,8 +69,11 @@ void SettingsRow::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     if (isDown() || (m_hovered && isEnabled()))
         painter.fillRect(rect(), QColor(0, 0, 0, isDown() ? 30 : 12));
-    if (hasFocus())
-        painter.fillRect(rect(), palette().color(QPalette::Highlight).lighter(170).rgba() & 0x40ffffff);
+    if (hasFocus()) {
+        QColor focus = palette().color(QPalette::Highlight);
+        focus.setAlpha(40);
+        painter.fillRect(rect(), focus);
+    }
 
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     const double padding = scaledSize(kPadding);
