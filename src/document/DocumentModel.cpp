@@ -6,7 +6,7 @@ namespace corvantis {
 
 DocumentModel::DocumentModel(Document document, QObject *parent) : QObject(parent), m_document(std::move(document)) {}
 
-void DocumentModel::setDocument(const Document &document, const QString &undoText, std::optional<quint64> mergeKey)
+void DocumentModel::setDocument(const Document &document, const QString &undoText, const QString &mergeKey)
 {
     if (document == m_document)
         return;

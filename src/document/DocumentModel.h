@@ -5,8 +5,6 @@
 #include <QObject>
 #include <QUndoStack>
 
-#include <optional>
-
 namespace corvantis {
 
 // Holds the document value of one open document. Every write through a
@@ -22,10 +20,10 @@ public:
     const Document &document() const { return m_document; }
 
     // Replaces the whole document as one undo step (nothing is recorded when
-    // the new value equals the current one). Successive replacements with
-    // the same merge key make one step.
+    // the new value equals the current one). Successive replacements with the
+    // same non-empty merge key become one step.
     void setDocument(const Document &document, const QString &undoText = QString(),
-                     std::optional<quint64> mergeKey = std::nullopt);
+                     const QString &mergeKey = QString());
 
     // Replaces the value without recording an undo step (undo commands, loading).
     void replaceDocument(const Document &document);

@@ -5,27 +5,26 @@
 namespace corvantis {
 
 namespace {
-
-// The one command id of mergeable replacements; the merge key tells edits apart.
-constexpr int kMergeableId = 0x434f5256;
-
+// The one id of every mergeable replacement; the keys tell them apart.
+constexpr int kMergeableId = 0x5e7d0c;
 } // namespace
 
 SetDocumentCommand::SetDocumentCommand(DocumentModel *model, Document before, Document after, const QString &text,
-                                       std::optional<quint64> mergeKey)
-    : QUndoCommand(text), m_model(model), m_before(std::move(before)), m_after(std::move(after)), m_mergeKey(mergeKey)
+                                       const QString &mergeKey)
+    : QUndoCommand(text), m_model(model), m_before(std::move(before)), m_after(std::move(after)),
+      m_mergeKey(mergeKey)
 {
 }
 
 int SetDocumentCommand::id() const
 {
-    return m_mergeKey ? kMergeableId : -1;
+    return m_mergeKey.isEmpty() ? -1 : kMergeableId;
 }
 
 bool SetDocumentCommand::mergeWith(const QUndoCommand *other)
 {
-    const auto *next = dynamic_cast<const SetDocumentCommand *>(other);
-    if (!next || !m_mergeKey || next->m_mergeKey != m_mergeKey || next->m_model != m_model)
+    const auto *next = static_cast<const SetDocumentCommand *>(other);
+    if (next->m_model != m_model || next->m_mergeKey != m_mergeKey)
         return false;
     m_after = next->m_after;
     setObsolete(m_after == m_before);

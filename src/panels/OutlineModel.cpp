@@ -188,7 +188,7 @@ void OutlineModel::syncChildren(Node &node, const std::optional<QList<Topic>> &c
 void OutlineModel::beginLabelEdit()
 {
     static std::atomic<quint64> nextKey{1};
-    m_editKey = nextKey++;
+    m_editKey = QStringLiteral("outline-label-%1").arg(nextKey++);
 }
 
 OutlineModel::Node *OutlineModel::node(const QModelIndex &index) const

@@ -65,7 +65,8 @@ private:
 
     QPointer<DocumentModel> m_document;
     std::unique_ptr<Node> m_root;
-    std::optional<quint64> m_editKey;
+    // Names the edit open now; the empty text before the first.
+    QString m_editKey;
 };
 
 } // namespace corvantis

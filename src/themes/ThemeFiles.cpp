@@ -51,11 +51,6 @@ bool refuse(QString *whyRefused, const QString &reason)
     return false;
 }
 
-std::optional<ThemeStoreError> encodeFailure()
-{
-    return ThemeStoreError{QCoreApplication::translate("ThemeController", "The theme could not be encoded.")};
-}
-
 QMutex &folderOverrideMutex()
 {
     static QMutex mutex;
@@ -161,30 +156,32 @@ std::optional<Theme> readThemeFile(const QString &path, QString *whyRefused)
     return theme;
 }
 
-std::optional<ThemeStoreError> writeThemeFile(const Theme &theme, const QString &path)
+namespace {
+
+std::optional<ThemeStoreError> writeEncoded(const Theme &theme, const QString &path,
+                                            bool (*write)(const QString &, const QByteArray &, QString *))
 {
     const std::optional<QByteArray> bytes = plist::write(theme.toPlist(), plist::Format::Xml);
     if (!bytes)
-        return encodeFailure();
+        return ThemeStoreError{QCoreApplication::translate("ThemeController", "The theme could not be encoded.")};
     QString reason;
-    const bool written = SafeSave::writeFile(path, *bytes, &reason);
+    const bool written = write(path, *bytes, &reason);
     advanceThemeStoreGeneration();
     if (!written)
         return ThemeStoreError{reason};
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<ThemeStoreError> writeThemeFile(const Theme &theme, const QString &path)
+{
+    return writeEncoded(theme, path, &SafeSave::writeFile);
+}
+
 std::optional<ThemeStoreError> writeNewThemeFile(const Theme &theme, const QString &path)
 {
-    const std::optional<QByteArray> bytes = plist::write(theme.toPlist(), plist::Format::Xml);
-    if (!bytes)
-        return encodeFailure();
-    QString reason;
-    const bool written = SafeSave::writeNewFile(path, *bytes, &reason);
-    advanceThemeStoreGeneration();
-    if (!written)
-        return ThemeStoreError{reason};
-    return std::nullopt;
+    return writeEncoded(theme, path, &SafeSave::writeNewFile);
 }
 
 quint64 themeStoreGeneration()

@@ -21,11 +21,6 @@ constexpr NumberRange kFontSizes{1, 1000};
 constexpr NumberRange kLengths{0, 1000};
 constexpr NumberRange kLayoutWidths{0, 100000};
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ThemeImport", text);
-}
-
 bool isOutside(const std::optional<double> &value, NumberRange range)
 {
     return value && !(std::isfinite(*value) && *value >= range.minimum && *value <= range.maximum);
@@ -69,7 +64,8 @@ bool hasUnsoundText(const std::optional<QString> &text)
 ThemeImportResult refused(const QString &name, const QString &reason)
 {
     //: Alert title when a theme file is refused; %1 is the file's name, %2 the reason.
-    return {std::nullopt, ThemeStoreError{tr("“%1” could not be imported. %2").arg(name, reason)}};
+    const QString message = QCoreApplication::translate("ThemeImport", "“%1” could not be imported. %2");
+    return {std::nullopt, ThemeStoreError{message.arg(name, reason)}};
 }
 
 } // namespace
@@ -80,9 +76,9 @@ std::optional<QString> themeImportProblem(const Theme &theme)
                                || (theme.branch && isOutside(theme.branch->lineWidth, kLengths))
                                || (theme.relationship && isOutside(theme.relationship->lineWidth, kLengths));
     if (unsoundNumber)
-        return tr("One of its sizes is not a number a map can be drawn with.");
+        return QCoreApplication::translate("ThemeImport", "One of its sizes is not a number a map can be drawn with.");
     if (hasUnsoundText(theme.label) || hasUnsoundText(theme.author) || hasUnsoundText(theme.version))
-        return tr("Its name, author or version holds characters that are not text.");
+        return QCoreApplication::translate("ThemeImport", "Its name, author or version holds characters that are not text.");
     return std::nullopt;
 }
 
@@ -90,7 +86,7 @@ ThemeImportResult importThemeFile(const QUrl &url)
 {
     const QString name = url.isLocalFile() ? QFileInfo(url.toLocalFile()).fileName() : url.toDisplayString();
     if (!url.isLocalFile())
-        return refused(name, tr("Only files on this computer can be imported."));
+        return refused(name, QCoreApplication::translate("ThemeImport", "Only files on this computer can be imported."));
     QString reason;
     const std::optional<Theme> theme = readThemeFile(url.toLocalFile(), &reason);
     if (!theme)

@@ -1,5 +1,6 @@
 #include "window/DocumentWindow.h"
 
+#include "actions/ThemeCommands.h"
 #include "actions/ArrangementCommands.h"
 #include "canvas/state/Canvas.h"
 #include "canvas/state/LabelEditing.h"
@@ -15,7 +16,9 @@
 #include "panels/SearchView.h"
 #include "panels/SettingsView.h"
 #include "platform/Preferences.h"
+#include "inspector/InspectorView.h"
 #include "platform/widgets/FloatingPanel.h"
+#include "themes/picker/ThemePicker.h"
 #include "exchange/ExchangeCommands.h"
 #include "exchange/ExportController.h"
 #include "exchange/PrintController.h"
@@ -98,6 +101,7 @@ void DocumentWindow::makeCommands()
     m_actions->add(WindowActions::undo, undo);
     m_actions->add(WindowActions::redo, redo);
     addTopicCommands(*m_actions, *m_context);
+    addThemeCommands(*m_actions, *m_context, this);
     addArrangementCommands(*m_actions, *m_context);
     addExchangeCommands(*m_actions, *m_context);
 }
@@ -122,7 +126,9 @@ void DocumentWindow::makeContent()
     m_searchPanel = new FloatingPanel(FloatingPanel::Placement::topLeading, true, [this](QWidget *panel) {
         return new SearchView(*m_context, panel);
     }, area);
-    m_inspectorPanel = new FloatingPanel(FloatingPanel::Placement::topTrailing, true, {}, area);
+    m_inspectorPanel = new FloatingPanel(FloatingPanel::Placement::topTrailing, true, [this](QWidget *panel) {
+        return new InspectorView(*m_context, panel);
+    }, area);
     m_actionBarPanel = new FloatingPanel(FloatingPanel::Placement::bottom, false, [this](QWidget *panel) {
         return new ActionBar({m_actions->action(QStringLiteral("AddChildTopicButton")),
                               m_actions->action(QStringLiteral("AddSiblingTopicButton")),
@@ -144,6 +150,7 @@ void DocumentWindow::makeHosts()
     for (Flag flag : {Flag::IsThemePickerPresented, Flag::IsSettingsPresented})
         m_hosts.append(new PresentationHost(*m_context, flag, this));
     m_hosts.append(new PresentationHost(*m_context, Flag::IsImagePickerPresented, this, makeImageImporter));
+    presentationHost(Flag::IsThemePickerPresented)->setDialogMaker(makeThemePicker);
     new StickerPickerPresenter(*m_context, *m_actions, this);
     new ExportController(*m_context, this);
     new PrintController(*m_context, this);
