@@ -51,6 +51,11 @@ void installMenus(DocumentWindow &window)
     addEntries(bar->addMenu(QCoreApplication::translate("DocumentWindow", "&View")), actions,
                {QStringLiteral("ZoomInButton"), QStringLiteral("ZoomOutButton"),
                 QStringLiteral("ZoomActualSizeButton")});
+    //: Menu bar: the menu of the program's pages and release notes.
+    addEntries(bar->addMenu(QCoreApplication::translate("DocumentWindow", "&Help")), actions,
+               {QStringLiteral("HelpButton"), QStringLiteral("WebsiteButton"), QStringLiteral("SocialButton"),
+                QStringLiteral("NewsletterButton"), QString(), QStringLiteral("ReleaseNotesNavigationLink"), QString(),
+                QStringLiteral("ReviewButton"), QString(), QStringLiteral("SupportButton")});
 }
 
 } // namespace corvantis
