@@ -68,7 +68,7 @@ ReviewButton::ReviewButton(QObject *parent)
     : InformationButton(QCoreApplication::translate("ReviewButton", "Write a Review"), QString(),
                         [] { return ApplicationSettings::reviewURL(); }, parent)
 {
-    m_action->setIcon(gradientIcon(QStringLiteral("star"), QColor(0x00, 0xc7, 0xbe), QColor(0x30, 0xb0, 0xc7)));
+    action()->setIcon(gradientIcon(QStringLiteral("star"), QColor(0x00, 0xc7, 0xbe), QColor(0x30, 0xb0, 0xc7)));
 }
 
 HelpButton::HelpButton(QObject *parent)

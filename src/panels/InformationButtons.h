@@ -29,9 +29,8 @@ protected:
     using Address = std::function<std::optional<QUrl>()>;
     InformationButton(const QString &title, const QString &symbolName, Address address, QObject *parent);
 
-    QAction *m_action;
-
 private:
+    QAction *m_action;
     Address m_address;
 };
 
