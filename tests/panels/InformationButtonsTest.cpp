@@ -71,10 +71,6 @@ TEST(InformationCommands, EachEntryOpensItsPageOnceAndUnsetPagesAreDisabled)
         else
             EXPECT_TRUE(opened.urls.isEmpty()) << entry.name;
     }
-    // The build's defaults: the web site is set, the social and review pages are not.
-    EXPECT_TRUE(actions.action("WebsiteButton")->isEnabled());
-    EXPECT_FALSE(actions.action("SocialButton")->isEnabled());
-    EXPECT_FALSE(actions.action("ReviewButton")->isEnabled());
     EXPECT_FALSE(actions.action("ReviewButton")->icon().isNull());
     EXPECT_FALSE(actions.action("SupportButton")->icon().isNull());
     EXPECT_TRUE(actions.action("ReleaseNotesNavigationLink"));

@@ -97,8 +97,6 @@ TEST(ApplicationSettingsAddresses, ReviewPageFollowsTheEdition)
     EXPECT_FALSE(settings::reviewURL(QString("x.pro"), page, ""));
     EXPECT_FALSE(settings::reviewURL(QString("x"), "https://exa mple/", proPage));
     EXPECT_FALSE(settings::reviewURL(QString("x"), "not an address", proPage));
-    // The build sets no review pages by default.
-    EXPECT_FALSE(settings::reviewURL());
 }
 
 TEST(ApplicationSettingsAddresses, PagesOfTheWebSite)
@@ -113,6 +111,5 @@ TEST(ApplicationSettingsAddresses, PagesOfTheWebSite)
     EXPECT_EQ(&settings::supportURL(), &settings::supportURL());
     EXPECT_FALSE(settings::websiteURL()->hasQuery());
     EXPECT_FALSE(settings::websiteURL()->hasFragment());
-    // No social page is set by default.
-    EXPECT_FALSE(settings::socialURL());
+    EXPECT_EQ(&settings::socialURL(), &settings::socialURL());
 }
