@@ -24,7 +24,8 @@ QWidget *OutlineDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     auto *field = new QLineEdit(parent);
     field->setPlaceholderText(placeholder());
     field->setFrame(false);
-    connect(field, &QLineEdit::textEdited, this, [this, field] { emit const_cast<OutlineDelegate *>(this)->commitData(field); });
+    auto *self = const_cast<OutlineDelegate *>(this);
+    connect(field, &QLineEdit::textEdited, self, [self, field] { emit self->commitData(field); });
     return field;
 }
 

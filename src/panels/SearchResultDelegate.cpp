@@ -33,7 +33,8 @@ void SearchResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         painter->fillPath(shape, QColor(0, 0, 0, option.state & QStyle::State_Sunken ? 26 : 10));
 
     const QColor textColor = option.palette.color(QPalette::Text);
-    QRectF content = card.adjusted(scaledSize(kHorizontalPadding) + kSpacing / 2, 0, -scaledSize(kHorizontalPadding), 0);
+    const double padding = scaledSize(kHorizontalPadding);
+    QRectF content = card.adjusted(padding + kSpacing / 2, 0, -padding, 0);
     const QString sticker = index.data(SearchResultsModel::StickerPathRole).toString();
     if (!sticker.isEmpty()) {
         const double side = option.fontMetrics.height() * 1.2;

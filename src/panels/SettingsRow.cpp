@@ -45,7 +45,8 @@ SettingsRow::SettingsRow(QAction *action, QWidget *parent)
 
 QSize SettingsRow::sizeHint() const
 {
-    const int width = fontMetrics().horizontalAdvance(text()) + int(scaledSize(3 * kPadding + kIconSide + kAccessorySide));
+    const int width =
+        fontMetrics().horizontalAdvance(text()) + int(scaledSize(3 * kPadding + kIconSide + kAccessorySide));
     return QSize(width, int(std::max(scaledSize(kHeight), fontMetrics().height() + scaledSize(kPadding))));
 }
 

@@ -133,9 +133,10 @@ QWidget *SettingsView::makeRoot(const BundleInfo &info)
     m_versionLine->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(m_versionLine);
     //: Footer of the settings: where the symbols come from.
-    auto *credit = new QLabel(QCoreApplication::translate(
-                                  "SettingsView", "Symbols from Bootstrap Icons (MIT License) and drawings of our own."),
-                              root);
+    auto *credit = new QLabel(
+        QCoreApplication::translate("SettingsView",
+                                    "Symbols from Bootstrap Icons (MIT License) and drawings of our own."),
+        root);
     credit->setAlignment(Qt::AlignCenter);
     credit->setWordWrap(true);
     credit->setForegroundRole(QPalette::PlaceholderText);

@@ -77,7 +77,10 @@ TEST_F(OutlineTest, ImagesAreTintedStickersOrEmptySquares)
     bool red = false;
     for (int y = 0; y < 22; ++y)
         for (int x = 0; x < 22; ++x)
-            red = red || (qAlpha(image.pixel(x, y)) == 255 && qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 50);
+        {
+            const QRgb pixel = image.pixel(x, y);
+            red = red || (qAlpha(pixel) == 255 && qRed(pixel) > 200 && qGreen(pixel) < 50);
+        }
     EXPECT_TRUE(red);
     const QPixmap frame = at({0, 1}).data(Qt::DecorationRole).value<QPixmap>();
     EXPECT_EQ(frame.size(), QSize(22, 22));

@@ -146,7 +146,8 @@ TEST_F(SearchViewTest, TypingListsMatchesInCanvasOrderAndFollowsTheMap)
     EXPECT_EQ(rows(view), (QStringList{"Apple", "Banana", "Date"}));
     EXPECT_FALSE(view.showsEmptyState());
     EXPECT_FALSE(view.model()->index(0).data(SearchResultsModel::StickerPathRole).toString().size());
-    EXPECT_EQ(view.model()->index(1).data(SearchResultsModel::StickerPathRole).toString(), ":/stickers/StickerPickerBananaTemplate.svg");
+    EXPECT_EQ(view.model()->index(1).data(SearchResultsModel::StickerPathRole).toString(),
+              ":/stickers/StickerPickerBananaTemplate.svg");
 
     // A rename drops a row, without typing.
     rename("A", "Pear");
