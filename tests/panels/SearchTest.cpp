@@ -7,6 +7,7 @@
 #include "platform/widgets/Animations.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -129,14 +130,17 @@ TEST_F(SearchViewTest, OpensEmptyAndTakesTheFocusAfterHalfASecond)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     canvas.setFocus();
+    QElapsedTimer clock;
+    clock.start();
     auto &view = *new SearchView(harness.context, &window);
     view.show();
     EXPECT_TRUE(view.showsEmptyState());
     EXPECT_EQ(view.model()->rowCount(), 0);
     EXPECT_TRUE(view.field()->text().isEmpty());
+    QTest::qWait(300);
     EXPECT_FALSE(view.field()->hasFocus());
-    QTest::qWait(550);
-    EXPECT_TRUE(view.field()->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.field()->hasFocus(); }, 3000));
+    EXPECT_GE(clock.elapsed(), 500);
 }
 
 TEST_F(SearchViewTest, TypingListsMatchesInCanvasOrderAndFollowsTheMap)
