@@ -163,6 +163,7 @@ std::optional<Document> Document::read(const PackageFolder &package, DocumentRea
         resources = std::make_shared<PackageFolder>();
     document.resourceManager = std::make_shared<ResourceManager>(std::move(resources));
     migrateToCurrentVersion(package, document);
+    assignMissingTopicIdentifiers(document);
     return document;
 }
 

@@ -30,6 +30,8 @@
 #include "window/StickerPickerPresenter.h"
 #include "window/TopicCommands.h"
 #include "canvas/state/WindowActions.h"
+#include "commands/MenuCommands.h"
+#include "commands/SettingsButton.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -120,6 +122,7 @@ void DocumentWindow::makeContent()
     new CanvasKeyboardNavigation(view, m_context);
     layout->addWidget(view);
     setCentralWidget(area);
+    addMenuCommands(*m_actions, *m_context, view);
     OutlineDock::attach(*this, *m_context);
 
     // Later panels are drawn above earlier ones.
@@ -151,6 +154,11 @@ void DocumentWindow::makeHosts()
         m_hosts.append(new PresentationHost(*m_context, flag, this));
     m_hosts.append(new PresentationHost(*m_context, Flag::IsImagePickerPresented, this, makeImageImporter));
     presentationHost(Flag::IsThemePickerPresented)->setDialogMaker(makeThemePicker);
+    if (auto *settings = qobject_cast<SettingsButton *>(m_actions->button(QStringLiteral("SettingsButton")))) {
+        const PresentationHost *host = presentationHost(Flag::IsSettingsPresented);
+        connect(host, &PresentationHost::canPresentChanged, settings, &SettingsButton::setCanPresent);
+        settings->setCanPresent(host->canPresent());
+    }
     new StickerPickerPresenter(*m_context, *m_actions, this);
     new ExportController(*m_context, this);
     new PrintController(*m_context, this);

@@ -84,25 +84,7 @@ void zoomTo(DocumentWindow &window, double zoom)
     model->setDocument(edited);
 }
 
-class DocumentSceneTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { Animations::setEnabled(false); }
-
-    DocumentScene &scene()
-    {
-        if (!m_scene)
-            m_scene = std::make_unique<DocumentScene>(*store.preferences, script.dialogs());
-        return *m_scene;
-    }
-
-    QTemporaryDir folder;
-    testing::TemporaryPreferences store;
-    testing::ScriptedDialogs script;
-
-private:
-    std::unique_ptr<DocumentScene> m_scene;
-};
+using DocumentSceneTest = testing::SceneFixture;
 
 TEST_F(DocumentSceneTest, NewDocumentsAreUntitledAndNumbered)
 {
