@@ -381,8 +381,11 @@ TEST_F(DocumentMenusTest, SettingsNeedsAHostThatCanPresent)
     DocumentWindow *window = openWindow();
     ASSERT_TRUE(window);
     QAction *settings = window->actions().action(QStringLiteral("SettingsButton"));
-    EXPECT_FALSE(settings->isEnabled());
+    // The window presents its settings window.
+    EXPECT_TRUE(settings->isEnabled());
     PresentationHost *host = window->presentationHost(Flag::IsSettingsPresented);
+    host->setDialogMaker({});
+    EXPECT_FALSE(settings->isEnabled());
     host->setDialogMaker([](WindowContext &, QWidget *parent) { return new QDialog(parent); });
     EXPECT_TRUE(settings->isEnabled());
     settings->trigger();
