@@ -115,6 +115,10 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
 CanvasView::~CanvasView()
 {
     commitOpenEdits();
+    // Deleting the scene deletes the content first and then resets the
+    // scroll bars, whose handler would read the deleted content.
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
+        bar->disconnect(this);
     // The items lean on the environment, which goes with this object.
     delete m_scene;
     m_scene = nullptr;
