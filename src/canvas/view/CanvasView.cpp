@@ -115,10 +115,10 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
 CanvasView::~CanvasView()
 {
     commitOpenEdits();
-    // Taking the scene away moves the scroll bars, whose handler would read
-    // the content item being destroyed.
+    // Deleting the scene deletes the content first and then resets the
+    // scroll bars, whose handler would read the deleted content.
     for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
-        disconnect(bar, nullptr, this, nullptr);
+        bar->disconnect(this);
     // The items lean on the environment, which goes with this object.
     delete m_scene;
     m_scene = nullptr;
