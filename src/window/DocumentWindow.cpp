@@ -1,6 +1,8 @@
 #include "window/DocumentWindow.h"
 
+#include "actions/ArrangementCommands.h"
 #include "canvas/state/Canvas.h"
+#include "canvas/state/LabelEditing.h"
 #include "canvas/interaction/CanvasInteraction.h"
 #include "canvas/interaction/CanvasItemSelection.h"
 #include "canvas/interaction/CanvasKeyboardNavigation.h"
@@ -9,11 +11,15 @@
 #include "canvas/interaction/TopicResizing.h"
 #include "platform/Preferences.h"
 #include "platform/widgets/FloatingPanel.h"
+#include "exchange/ExchangeCommands.h"
+#include "exchange/ExportController.h"
+#include "exchange/PrintController.h"
 #include "window/ActionBar.h"
 #include "window/DocumentSession.h"
 #include "window/ImageImporter.h"
 #include "window/PanelState.h"
 #include "window/PresentationHost.h"
+#include "window/StickerPickerPresenter.h"
 #include "window/TopicCommands.h"
 #include "canvas/state/WindowActions.h"
 
@@ -81,6 +87,8 @@ void DocumentWindow::makeCommands()
     m_actions->add(WindowActions::undo, undo);
     m_actions->add(WindowActions::redo, redo);
     addTopicCommands(*m_actions, *m_context);
+    addArrangementCommands(*m_actions, *m_context);
+    addExchangeCommands(*m_actions, *m_context);
 }
 
 void DocumentWindow::makeContent()
@@ -118,11 +126,13 @@ void DocumentWindow::makeContent()
 void DocumentWindow::makeHosts()
 {
     using Flag = WindowContext::Flag;
-    // The theme picker, the settings and the exporters bring their own dialogs.
-    for (Flag flag : {Flag::IsThemePickerPresented, Flag::IsSettingsPresented, Flag::IsExportAsTextPresented,
-                      Flag::IsExportAsOPMLPresented})
+    // The theme picker and the settings bring their own dialogs.
+    for (Flag flag : {Flag::IsThemePickerPresented, Flag::IsSettingsPresented})
         m_hosts.append(new PresentationHost(*m_context, flag, this));
     m_hosts.append(new PresentationHost(*m_context, Flag::IsImagePickerPresented, this, makeImageImporter));
+    new StickerPickerPresenter(*m_context, *m_actions, this);
+    new ExportController(*m_context, this);
+    new PrintController(*m_context, this);
 }
 
 PresentationHost *DocumentWindow::presentationHost(WindowContext::Flag flag) const
@@ -135,10 +145,7 @@ PresentationHost *DocumentWindow::presentationHost(WindowContext::Flag flag) con
 
 void DocumentWindow::finishEditing()
 {
-    if (!m_context->flag(WindowContext::Flag::EditTopicLabel))
-        return;
-    m_canvas->setEditing(false);
-    m_context->setFlag(WindowContext::Flag::EditTopicLabel, false);
+    endLabelEditing(*m_context);
 }
 
 SizeClasses DocumentWindow::sizeClasses() const
