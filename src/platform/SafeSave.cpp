@@ -1,14 +1,13 @@
 #include "platform/SafeSave.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
-
-#include <QDeadlineTimer>
 #include <QThread>
 
 #include <atomic>

@@ -13,8 +13,10 @@ namespace corvantis::testing {
 // Starts this test program once more, as a second process running only the
 // current test: `prefix` goes before the program (a command and its options
 // to run it under), `environment` is added to this process's own (a variable
-// given empty is removed).
-std::unique_ptr<QProcess> startThisTestAgain(const QStringList &prefix, const QProcessEnvironment &environment);
+// given empty is removed); `program` is a copy of the test program to run
+// instead of this one.
+std::unique_ptr<QProcess> startThisTestAgain(const QStringList &prefix, const QProcessEnvironment &environment,
+                                             const QString &program = QString());
 
 // Waits for a test started again to end, and checks that its one test ran
 // and passed; its output is shown when not.
@@ -23,7 +25,8 @@ void expectPassed(QProcess &process, int timeoutMs = 60000);
 enum class Privilege { RunHere, RanUnprivileged, Unavailable };
 
 // Root ignores file modes: under root the current test is run again as
-// "nobody" (through setpriv) and checked; any other user runs it here.
+// "nobody" (through setpriv, from a copy of the program when its folder is
+// closed to others) and checked; any other user runs it here.
 Privilege runUnprivileged();
 
 } // namespace corvantis::testing
