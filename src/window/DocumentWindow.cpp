@@ -1,5 +1,6 @@
 #include "window/DocumentWindow.h"
 
+#include "actions/ThemeCommands.h"
 #include "actions/ArrangementCommands.h"
 #include "canvas/state/Canvas.h"
 #include "canvas/state/LabelEditing.h"
@@ -10,7 +11,9 @@
 #include "canvas/interaction/TopicDragging.h"
 #include "canvas/interaction/TopicResizing.h"
 #include "platform/Preferences.h"
+#include "inspector/InspectorView.h"
 #include "platform/widgets/FloatingPanel.h"
+#include "themes/picker/ThemePicker.h"
 #include "exchange/ExchangeCommands.h"
 #include "exchange/ExportController.h"
 #include "exchange/PrintController.h"
@@ -87,6 +90,7 @@ void DocumentWindow::makeCommands()
     m_actions->add(WindowActions::undo, undo);
     m_actions->add(WindowActions::redo, redo);
     addTopicCommands(*m_actions, *m_context);
+    addThemeCommands(*m_actions, *m_context, this);
     addArrangementCommands(*m_actions, *m_context);
     addExchangeCommands(*m_actions, *m_context);
 }
@@ -108,7 +112,9 @@ void DocumentWindow::makeContent()
 
     // Later panels are drawn above earlier ones.
     m_searchPanel = new FloatingPanel(FloatingPanel::Placement::topLeading, true, {}, area);
-    m_inspectorPanel = new FloatingPanel(FloatingPanel::Placement::topTrailing, true, {}, area);
+    m_inspectorPanel = new FloatingPanel(FloatingPanel::Placement::topTrailing, true, [this](QWidget *panel) {
+        return new InspectorView(*m_context, panel);
+    }, area);
     m_actionBarPanel = new FloatingPanel(FloatingPanel::Placement::bottom, false, [this](QWidget *panel) {
         return new ActionBar({m_actions->action(QStringLiteral("AddChildTopicButton")),
                               m_actions->action(QStringLiteral("AddSiblingTopicButton")),
@@ -130,6 +136,7 @@ void DocumentWindow::makeHosts()
     for (Flag flag : {Flag::IsThemePickerPresented, Flag::IsSettingsPresented})
         m_hosts.append(new PresentationHost(*m_context, flag, this));
     m_hosts.append(new PresentationHost(*m_context, Flag::IsImagePickerPresented, this, makeImageImporter));
+    presentationHost(Flag::IsThemePickerPresented)->setDialogMaker(makeThemePicker);
     new StickerPickerPresenter(*m_context, *m_actions, this);
     new ExportController(*m_context, this);
     new PrintController(*m_context, this);

@@ -87,7 +87,7 @@ std::optional<QString> DocumentEdit::addImage(const QByteArray &bytes)
     return name;
 }
 
-void DocumentEdit::commit(const QString &undoText)
+void DocumentEdit::commit(const QString &undoText, const QString &mergeKey)
 {
     if (!m_model || !m_document)
         return;
@@ -116,7 +116,7 @@ void DocumentEdit::commit(const QString &undoText)
     if (macro)
         undoStack->beginMacro(undoText);
     if (documentChanges)
-        m_model->setDocument(*m_document, undoText);
+        m_model->setDocument(*m_document, undoText, macro ? QString() : mergeKey);
     // Recorded after the topics that show them, so that undo takes the
     // topics away first.
     for (const auto &[name, bytes] : std::as_const(m_addedImages))

@@ -58,7 +58,9 @@ public:
     // Writes the working copy (nothing when it equals the model's value),
     // records the added image files, then removes the released image files
     // that no topic of it names; all of it is one undo step named `undoText`.
-    void commit(const QString &undoText);
+    // A commit without added or released images merges into the previous
+    // step when both carry the same non-empty merge key.
+    void commit(const QString &undoText, const QString &mergeKey = QString());
 
 private:
     DocumentModel *m_model;
