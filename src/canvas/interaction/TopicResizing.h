@@ -2,7 +2,7 @@
 
 #include "canvas/interaction/ResizeHandleItem.h"
 
-#include <QList>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -57,7 +57,8 @@ private:
     // The selection as the handles follow it, one turn of the event loop
     // after the canvas's.
     QSet<QString> m_selected;
-    QList<Handles> m_handles;
+    // By topic item; every entry's item is alive once refresh has run.
+    QHash<TopicItem *, Handles> m_handles;
 
     QPointer<TopicItem> m_topic;
     QPointer<ResizeHandleItem> m_held;

@@ -40,19 +40,19 @@ TopicToolbarLayer::TopicToolbarLayer(QGraphicsScene *scene, WindowContext *conte
     Canvas *canvas = context ? context->canvas() : nullptr;
     if (!canvas)
         return;
-    connect(canvas, &Canvas::itemsChanged, this, &TopicToolbarLayer::itemsChanged);
+    connect(canvas, &Canvas::itemsChanged, this, &TopicToolbarLayer::update);
     connect(canvas, &Canvas::selectionChanged, this, &TopicToolbarLayer::update);
     connect(canvas, &Canvas::isResizingChanged, this, &TopicToolbarLayer::update);
     connect(canvas, &Canvas::isDraggingChanged, this, [this](bool dragging) {
         if (!dragging)
-            recomputeSides();
+            m_sides.clear();
         update();
     });
     connect(context, &WindowContext::flagChanged, this, [this](WindowContext::Flag flag) {
         if (flag == WindowContext::Flag::EditTopicLabel)
             update();
     });
-    itemsChanged(canvas->items());
+    update();
 }
 
 TopicToolbarLayer::~TopicToolbarLayer()
@@ -66,36 +66,14 @@ TopicToolbarItem *TopicToolbarLayer::toolbar(const QString &identifier) const
     return m_toolbars.value(identifier).data();
 }
 
-void TopicToolbarLayer::itemsChanged(const QList<CanvasItem> &items)
+CanvasItemLayout TopicToolbarLayer::side(const QString &identifier, const CanvasItem &item, const Canvas &canvas)
 {
-    QSet<QString> onScreen;
-    for (const CanvasItem &item : items) {
-        if (!item.proxy.identifier)
-            continue;
-        const QString &identifier = *item.proxy.identifier;
-        onScreen.insert(identifier);
-        if (!m_onScreen.contains(identifier))
-            m_sides.insert(identifier, sideOfParent(item, items));
-    }
-    m_onScreen = onScreen;
-    for (auto it = m_sides.begin(); it != m_sides.end();) {
-        if (onScreen.contains(it.key()))
-            ++it;
-        else
-            it = m_sides.erase(it);
-    }
-    update();
-}
-
-void TopicToolbarLayer::recomputeSides()
-{
-    const Canvas *canvas = m_context ? m_context->canvas() : nullptr;
-    if (!canvas)
-        return;
-    for (const CanvasItem &item : canvas->items()) {
-        if (item.proxy.identifier)
-            m_sides.insert(*item.proxy.identifier, sideOfParent(item, canvas->items()));
-    }
+    const auto known = m_sides.constFind(identifier);
+    if (known != m_sides.cend())
+        return *known;
+    const CanvasItemLayout side = sideOfParent(item, canvas.items(), canvas.itemIndex());
+    m_sides.insert(identifier, side);
+    return side;
 }
 
 void TopicToolbarLayer::update()
@@ -134,14 +112,15 @@ void TopicToolbarLayer::update()
                     }, Qt::QueuedConnection);
         }
         toolbar->setButton(isFolded ? TopicToolbarItem::Button::unfold : TopicToolbarItem::Button::addChild);
-        const CanvasItemLayout side = m_sides.value(identifier, CanvasItemLayout::afterParent);
-        toolbar->setSlot(topicToolbarSlot(topicViewRect(item, zoom), side, scaledSize(kToolbarWidth)));
+        toolbar->setSlot(
+            topicToolbarSlot(topicViewRect(item, zoom), side(identifier, item, *canvas), scaledSize(kToolbarWidth)));
     }
     for (auto it = m_toolbars.begin(); it != m_toolbars.end();) {
         if (shown.contains(it.key()) && it.value()) {
             ++it;
             continue;
         }
+        m_sides.remove(it.key());
         delete it.value().data();
         it = m_toolbars.erase(it);
     }

@@ -13,6 +13,7 @@ class QGraphicsScene;
 
 namespace corvantis {
 
+class Canvas;
 class TopicToolbarItem;
 class WindowContext;
 
@@ -28,8 +29,9 @@ QRectF topicToolbarSlot(const QRectF &topicRect, CanvasItemLayout side, double w
 
 // The topic toolbars of one canvas: keeps a toolbar beside every topic that
 // shows one, follows the topics as they move, and performs the toolbar's
-// buttons. The side of each toolbar is worked out when its topic comes on
-// screen and again after every drag, not on every move.
+// buttons. The side of each toolbar is worked out when the toolbar appears
+// and again after every drag, not on every move, and only for the topics
+// that show a toolbar.
 class TopicToolbarLayer : public QObject
 {
     Q_OBJECT
@@ -47,15 +49,14 @@ public:
     static void toggleFold(WindowContext &context, const QString &identifier);
 
 private:
-    void itemsChanged(const QList<CanvasItem> &items);
-    void recomputeSides();
     void update();
+    CanvasItemLayout side(const QString &identifier, const CanvasItem &item, const Canvas &canvas);
 
     QPointer<QGraphicsScene> m_scene;
     QPointer<WindowContext> m_context;
     QHash<QString, QPointer<TopicToolbarItem>> m_toolbars;
+    // The side of each toolbar shown.
     QHash<QString, CanvasItemLayout> m_sides;
-    QSet<QString> m_onScreen;
 };
 
 } // namespace corvantis

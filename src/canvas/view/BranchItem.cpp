@@ -60,7 +60,7 @@ void BranchItem::rebuild(bool everything)
         m_identifiers.reserve(m_items.size());
         for (const CanvasItem &item : std::as_const(m_items))
             m_identifiers.append(item.proxy.identifier);
-        m_index = firstIndexByIdentifier(m_items);
+        m_index = CanvasItemIndex(m_items);
     }
 
     QRectF dirty;

@@ -103,7 +103,12 @@ CanvasView::~CanvasView()
     m_scene = nullptr;
 }
 
-TopicItem *CanvasView::topicItem(const QString &identifier) const { return findItem(m_content->rootItems(), identifier); }
+TopicItem *CanvasView::topicItem(const QString &identifier) const
+{
+    const QList<TopicItem *> items = topicItems(identifier);
+    // Which of several comes first is known only from the tree.
+    return items.size() > 1 ? findItem(m_content->rootItems(), identifier) : items.value(0);
+}
 
 void CanvasView::forEachTopicItem(const std::function<void(TopicItem *)> &action) const
 {

@@ -47,6 +47,9 @@ public:
 
     // The first shown item of the topic with this identifier, or null.
     TopicItem *topicItem(const QString &identifier) const;
+    // Every shown item of the topic with this identifier, found without a
+    // walk over the topics (more than one only in a damaged document).
+    QList<TopicItem *> topicItems(const QString &identifier) const { return m_environment.items(identifier); }
     // Every shown topic item, each parent before its children.
     void forEachTopicItem(const std::function<void(TopicItem *)> &action) const;
 

@@ -53,6 +53,9 @@ public:
 
     void addItem(TopicItem *item);
     void removeItem(TopicItem *item);
+    // The shown items of the topic with this identifier, in no set order
+    // (more than one only in a damaged document).
+    QList<TopicItem *> items(const QString &identifier) const { return m_items.values(identifier); }
 
     // Writes `label` into the topic on the next turn of the event loop, when
     // the topic is still in the document and its label differs. For an edit
