@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <malloc.h>
@@ -146,23 +147,27 @@ bool writeMap(int count, const QString &path)
     return package && package->write(path);
 }
 
-// The maps every benchmark opens, written once.
+// The maps every benchmark opens, written once: in a temporary folder, or
+// kept in the folder that BENCH_OPEN_MAPS names (written there when missing).
 struct Packages
 {
-    QTemporaryDir folder{QStringLiteral("/tmp/corvantis-bench-open-XXXXXX")};
+    QTemporaryDir temporary{QStringLiteral("/tmp/corvantis-bench-open-XXXXXX")};
+    QString folder = qEnvironmentVariable("BENCH_OPEN_MAPS", temporary.path());
 
-    QString path(int count) const { return folder.filePath(QStringLiteral("Map %1.corvantis").arg(count)); }
-    QString emptyPath() const { return folder.filePath(QStringLiteral("Empty.corvantis")); }
+    QString path(int count) const { return folder + QStringLiteral("/Map %1.corvantis").arg(count); }
+    QString emptyPath() const { return path(1); }
 
     // In a child process: its memory never joins this one's.
-    void write(const QList<int> &counts) const
+    void write(QList<int> counts) const
     {
+        QDir().mkpath(folder);
+        counts.prepend(1);
         std::fflush(nullptr);
         const pid_t child = fork();
         if (child == 0) {
-            bool written = writeMap(1, emptyPath());
+            bool written = true;
             for (int count : counts)
-                written = written && writeMap(count, path(count));
+                written = written && (QFileInfo::exists(path(count)) || writeMap(count, path(count)));
             _exit(written ? 0 : 1);
         }
         int status = 0;
@@ -272,7 +277,9 @@ void BM_OpenMemory(benchmark::State &state)
         resetPeak();
         Session::Open map = session->open(packages->path(count), count);
         const long peak = residentKilobytes("VmHWM");
+        const long after = residentKilobytes("VmRSS");
         state.counters["peak_bytes_per_topic"] = double(peak - before) * 1024 / count;
+        state.counters["kept_bytes_per_topic"] = double(after - before) * 1024 / count;
         session->close(map);
         session->close(empty);
     }

@@ -79,11 +79,11 @@ void TopicAccessoryLayer::update()
     const double zoom = canvasZoom(m_context->documentModel());
     QSet<QString> shown;
     for (const CanvasItem &item : canvas->items()) {
-        const Topic &topic = item.proxy.topic;
-        if (!item.proxy.identifier || shown.contains(*item.proxy.identifier)
+        const Topic &topic = item.proxy->topic;
+        if (!item.proxy->identifier || shown.contains(*item.proxy->identifier)
             || !(topic.hasNote() || topic.hasLinkBookmarkData()))
             continue;
-        const QString &identifier = *item.proxy.identifier;
+        const QString &identifier = *item.proxy->identifier;
         if (editTopicLabel && canvas->selection().contains(identifier))
             continue;
         shown.insert(identifier);

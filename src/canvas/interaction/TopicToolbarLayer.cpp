@@ -85,11 +85,11 @@ void TopicToolbarLayer::update()
     const double zoom = canvasZoom(m_context->documentModel());
     QSet<QString> shown;
     for (const CanvasItem &item : canvas->items()) {
-        if (!item.proxy.identifier)
+        if (!item.proxy->identifier)
             continue;
-        const QString &identifier = *item.proxy.identifier;
+        const QString &identifier = *item.proxy->identifier;
         const bool isSelected = canvas->selection().contains(identifier);
-        const bool isFolded = item.proxy.isFold.value_or(false);
+        const bool isFolded = item.proxy->isFold.value_or(false);
         if (shown.contains(identifier)
             || !isTopicToolbarShown(isSelected, isFolded, editTopicLabel && isSelected, canvas->isDragging(),
                                     canvas->isResizing()))

@@ -14,7 +14,7 @@ namespace corvantis {
 // scans that run once per candidate copy no item.
 
 // Whether the item counts as floating: an absent flag counts as true.
-inline bool countsAsFloating(const CanvasItem &item) { return item.proxy.isFloating.value_or(true); }
+inline bool countsAsFloating(const CanvasItem &item) { return item.proxy->isFloating.value_or(true); }
 
 // The position of the first item bearing each identifier (the first item
 // bearing an identifier is the parent of its children), for passes that look

@@ -22,11 +22,11 @@ QList<const CanvasItem *> childrenOnSide(const CanvasItem &parent, CanvasItemLay
                                          const QList<CanvasItem> &items)
 {
     QList<const CanvasItem *> children;
-    if (parent.proxy.hasChildren != true)
+    if (parent.proxy->hasChildren != true)
         return children;
     qsizetype parentAt = -2;
     for (const CanvasItem &candidate : items) {
-        if (candidate.proxy.parentIdentifier != parent.proxy.identifier)
+        if (candidate.proxy->parentIdentifier != parent.proxy->identifier)
             continue;
         if (countsAsFloating(candidate)) {
             if (side == CanvasItemLayout::main)

@@ -36,7 +36,7 @@ private:
     struct Entry
     {
         std::optional<BranchInput> input;
-        std::optional<BranchDrawing> drawing;
+        // Empty when the branch draws nothing.
         QRectF bounds;
     };
 

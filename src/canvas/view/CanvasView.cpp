@@ -98,6 +98,10 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
 CanvasView::~CanvasView()
 {
     commitOpenEdits();
+    // Taking the scene away moves the scroll bars, whose followers must not
+    // read the items being deleted.
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
+        disconnect(bar, nullptr, this, nullptr);
     // The items lean on the environment, which goes with this object.
     delete m_scene;
     m_scene = nullptr;

@@ -123,7 +123,7 @@ TEST_F(InteractionAccessory, NoteSymbolOpensTheEditorWithoutTheWindowFlags)
     editor->textEdit()->selectAll();
     QTest::keyClicks(editor->textEdit(), "Rewritten");
     popover->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return item("R1").proxy.topic.note == QString("Rewritten"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("R1").proxy->topic.note == QString("Rewritten"); }));
     EXPECT_EQ(interaction->badges()->popover("R1", Symbol::note), nullptr);
 }
 
