@@ -75,6 +75,9 @@ bool TopicDragging::eventFilter(QObject *, QEvent *event)
             m_topic.clear();
             return false;
         }
+        // Moves are merged while the pointer is fast: the release can lie
+        // beyond the last move, and the topic goes where it was let go.
+        move(mouse->position().toPoint());
         commit();
         m_topic.clear();
         m_justDragged = true;
