@@ -81,7 +81,7 @@ void TopicAccessoryLayer::update()
     for (const CanvasItem &item : canvas->items()) {
         const Topic &topic = item.proxy->topic;
         if (!item.proxy->identifier || shown.contains(*item.proxy->identifier)
-            || !(topic.hasNote() || topic.hasLinkBookmarkData()))
+            || !hasAccessories(topic))
             continue;
         const QString &identifier = *item.proxy->identifier;
         if (editTopicLabel && canvas->selection().contains(identifier))

@@ -4,6 +4,7 @@
 #include "canvas/view/CanvasColors.h"
 #include "canvas/view/CanvasNumbers.h"
 #include "canvas/view/LabelEditor.h"
+#include "canvas/view/TopicAccessoryItem.h"
 #include "canvas/view/TopicImageItem.h"
 #include "canvas/view/TopicItemEnvironment.h"
 #include "canvas/view/TopicLabelItem.h"
@@ -91,7 +92,8 @@ void TopicItem::setTopic(const Topic &topic, const TopicBinding &binding)
         m_resizeWidth.reset();
     if (!sameLook(old, m_proxy->topic))
         applyStyle();
-    else if (old.label != m_proxy->topic.label || old.hasImageName() != m_proxy->topic.hasImageName())
+    else if (old.label != m_proxy->topic.label || old.hasImageName() != m_proxy->topic.hasImageName()
+             || hasAccessories(old) != hasAccessories(m_proxy->topic))
         relayout();
     if (old.position != m_proxy->topic.position)
         applyPosition();
@@ -263,6 +265,9 @@ void TopicItem::relayout()
         input.imagePosition = *m_proxy->topic.style->imagePosition;
     input.labelShown = labelShown;
     input.fontSize = m_labelStyle.fontSize;
+    // Kept also while the badge hides for an edit, so that the box stays put.
+    if (hasAccessories(m_proxy->topic))
+        input.badgeWidth = TopicAccessoryItem::width();
     input.layoutWidth = m_resizeWidth ? drawableNumber(m_resizeWidth, topic_metrics::minWidth, 0, 1e5)
                                       : layoutWidthOf(m_proxy->topic);
 

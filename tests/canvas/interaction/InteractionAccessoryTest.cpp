@@ -2,6 +2,8 @@
 
 #include "canvas/view/CanvasColors.h"
 #include "canvas/view/TopicAccessoryItem.h"
+#include "canvas/view/TopicItem.h"
+#include "canvas/view/TopicLabelItem.h"
 #include "canvas/interaction/TopicAccessoryLayer.h"
 #include "canvas/interaction/NoteEditor.h"
 #include "platform/widgets/Popover.h"
@@ -93,6 +95,29 @@ TEST_F(InteractionAccessory, SitsInsideTheRightEdgeAtAnyZoom)
         EXPECT_NEAR(tile.center().y(), frame("R1").center().y(), 1e-6) << z;
         EXPECT_NEAR(tile.width(), 24 * z, 1e-6) << z;
     }
+}
+
+// The label ends before the badge begins, whatever its length and border.
+TEST_F(InteractionAccessory, LeavesTheLabelUncovered)
+{
+    for (const char *label : {"Flights", "A label long enough to wrap over several lines of the topic"}) {
+        for (double border : {0.0, 2.0, 8.0}) {
+            editTopic("F", [&](Topic &t) {
+                t.label = QString::fromLatin1(label);
+                t.style->borderWidth = border;
+            });
+            const TopicItem *topic = view->topicItem(QStringLiteral("F"));
+            ASSERT_NE(topic, nullptr);
+            const QRectF text = topic->labelItem()->mapRectToScene(topic->labelItem()->textRect());
+            const QRectF tile = badge("F")->sceneBoundingRect();
+            EXPECT_LE(text.right(), tile.left()) << label << " " << border;
+            EXPECT_LE(topic->labelItem()->text()->size().width(), text.width());
+        }
+    }
+    // Without a badge the label keeps the usual padding.
+    editTopic("C", [](Topic &t) { t.label = QStringLiteral("Flights"); });
+    const TopicItem *plain = view->topicItem(QStringLiteral("C"));
+    EXPECT_EQ(plain->topicLayout().box.right() - plain->labelItem()->textRect().right(), 16 + 5);
 }
 
 TEST_F(InteractionAccessory, HiddenWhileTheLabelIsEdited)
