@@ -69,7 +69,10 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
     m_size = new CanvasSize(canvas, this);
     m_reporter = new FrameReporter(canvas, [this] { return m_content->canvasItems(); }, this);
     m_environment.setFrameChangeHandler([this] { m_reporter->schedule(); });
-    m_environment.setEditorOpenedHandler([this] { setFocus(Qt::OtherFocusReason); });
+    m_environment.setEditorOpenedHandler([this] {
+        setFocus(Qt::OtherFocusReason);
+        keepEditedTopicInView();
+    });
 
     connect(m_size, &CanvasSize::idealSizeChanged, this, &CanvasView::applyIdealSize);
     for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
@@ -80,7 +83,11 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
     }
     if (canvas) {
         // The branches follow every new list, not the one current now.
-        connect(canvas, &Canvas::itemsChanged, this, [this](const QList<CanvasItem> &items) { m_branches->setItems(items); });
+        connect(canvas, &Canvas::itemsChanged, this, [this](const QList<CanvasItem> &items) {
+            m_branches->setItems(items);
+            // The edited topic grows with its text.
+            keepEditedTopicInView();
+        });
         connect(canvas, &Canvas::selectionChanged, this, [this] { m_environment.updateEditing(); });
     }
     if (context) {
@@ -209,6 +216,19 @@ void CanvasView::applyIdealSize(const QSizeF &idealSize)
     m_keepingMiddle = false;
     keepMiddle();
     m_reporter->schedule();
+}
+
+void CanvasView::keepEditedTopicInView()
+{
+    const QList<TopicItem *> edited = m_environment.editedItems();
+    if (edited.isEmpty())
+        return;
+    // While a label is edited the canvas holds back its size; the scene must
+    // reach the topic (a new one at the edge of the map) for it to be shown.
+    m_size->update();
+    constexpr int kMargin = 24;
+    const TopicItem *item = edited.first();
+    ensureVisible(item->mapRectToScene(item->topicLayout().box), kMargin, kMargin);
 }
 
 void CanvasView::commitOpenEdits()

@@ -67,6 +67,9 @@ private:
     void documentDidChange();
     void applyIdealSize(const QSizeF &idealSize);
     void commitOpenEdits();
+    // Scrolls the topic whose label is edited into view, the scene grown to
+    // hold it first.
+    void keepEditedTopicInView();
     // The point of the map shown at the middle of the view, as an unzoomed
     // offset from the content's centre.
     QPointF mapPointAtMiddle() const;

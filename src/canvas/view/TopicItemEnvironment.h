@@ -53,6 +53,8 @@ public:
 
     void addItem(TopicItem *item);
     void removeItem(TopicItem *item);
+    // The items whose label is open for editing.
+    QList<TopicItem *> editedItems() const;
     // The shown items of the topic with this identifier, in no set order
     // (more than one only in a damaged document).
     QList<TopicItem *> items(const QString &identifier) const { return m_items.values(identifier); }
