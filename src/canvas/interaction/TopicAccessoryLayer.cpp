@@ -26,6 +26,9 @@ TopicAccessoryLayer::TopicAccessoryLayer(QGraphicsView *view, WindowContext *con
     if (!canvas)
         return;
     connect(canvas, &Canvas::itemsChanged, this, &TopicAccessoryLayer::update);
+    // Badges are made only for the topics in view.
+    if (view)
+        followVisibleArea(*view, this, [this] { update(); });
     connect(canvas, &Canvas::selectionChanged, this, &TopicAccessoryLayer::update);
     connect(context, &WindowContext::flagChanged, this, [this](WindowContext::Flag flag) {
         if (flag == WindowContext::Flag::EditTopicLabel)
@@ -77,11 +80,12 @@ void TopicAccessoryLayer::update()
         return;
     const bool editTopicLabel = m_context->flag(WindowContext::Flag::EditTopicLabel);
     const double zoom = canvasZoom(m_context->documentModel());
+    const QRectF visible = visibleSceneRect(*m_view);
     QSet<QString> shown;
     for (const CanvasItem &item : canvas->items()) {
         const Topic &topic = item.proxy->topic;
-        if (!item.proxy->identifier || shown.contains(*item.proxy->identifier)
-            || !hasAccessories(topic))
+        if (!item.proxy->identifier || shown.contains(*item.proxy->identifier) || !hasAccessories(topic)
+            || !visible.intersects(item.frame.toQRectF().normalized()))
             continue;
         const QString &identifier = *item.proxy->identifier;
         if (editTopicLabel && canvas->selection().contains(identifier))

@@ -2,6 +2,7 @@
 
 #include "canvas/state/Canvas.h"
 #include "canvas/view/CanvasView.h"
+#include "canvas/view/CanvasViewGeometry.h"
 #include "canvas/view/TopicItem.h"
 #include "canvas/view/TopicLayout.h"
 #include "canvas/state/WindowContext.h"
@@ -35,6 +36,8 @@ TopicResizing::TopicResizing(CanvasView *view, WindowContext *context) : QObject
     connect(canvas, &Canvas::itemsChanged, this, &TopicResizing::refresh);
     connect(canvas, &Canvas::isDraggingChanged, this, &TopicResizing::refresh);
     connect(context, &WindowContext::flagChanged, this, &TopicResizing::refresh);
+    // Handles are made only for the topics in view.
+    followVisibleArea(*view, this, [this] { refresh(); });
     m_selected = canvas->selection();
     refresh();
 }
@@ -73,8 +76,12 @@ void TopicResizing::refresh()
 {
     if (!m_view)
         return;
+    const QRectF visible = visibleSceneRect(*m_view);
+    const auto inView = [&](const TopicItem *topic) {
+        return (topic == m_topic && m_held) || visible.intersects(topic->mapRectToScene(topic->topicLayout().outer));
+    };
     for (auto it = m_handles.begin(); it != m_handles.end();) {
-        if (it->topic && wantsHandles(it->topic)) {
+        if (it->topic && wantsHandles(it->topic) && inView(it->topic)) {
             ++it;
             continue;
         }
@@ -91,7 +98,7 @@ void TopicResizing::refresh()
     // or kept above): they are looked up, not searched for.
     for (const QString &identifier : std::as_const(m_selected)) {
         for (TopicItem *topic : m_view->topicItems(identifier)) {
-            if (!m_handles.contains(topic) && wantsHandles(topic))
+            if (!m_handles.contains(topic) && wantsHandles(topic) && inView(topic))
                 m_handles.insert(topic, makeHandles(topic));
         }
     }

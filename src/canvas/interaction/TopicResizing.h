@@ -25,7 +25,8 @@ double resizedWidth(double start, double travel, ResizeHandleItem::Edge edge);
 // hidden, the canvas is marked as resizing and only the view shows the new
 // width; on release the width is stored once, in the topic's style, as its
 // layout width. The handles are not shown while the topic moves or its
-// label is edited.
+// label is edited, and only on the topics in view (a selection of every
+// topic of a large map makes a few).
 class TopicResizing : public QObject
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include "canvas/state/WindowContext.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 
 namespace corvantis {
 
@@ -34,9 +35,12 @@ QRectF topicToolbarSlot(const QRectF &topicRect, CanvasItemLayout side, double w
     return QRectF(left, topicRect.top(), width, topicRect.height());
 }
 
-TopicToolbarLayer::TopicToolbarLayer(QGraphicsScene *scene, WindowContext *context, QObject *parent)
-    : QObject(parent), m_scene(scene), m_context(context)
+TopicToolbarLayer::TopicToolbarLayer(QGraphicsView *view, WindowContext *context, QObject *parent)
+    : QObject(parent), m_view(view), m_scene(view ? view->scene() : nullptr), m_context(context)
 {
+    // Toolbars are made only for the topics in view.
+    if (view)
+        followVisibleArea(*view, this, [this] { update(); });
     Canvas *canvas = context ? context->canvas() : nullptr;
     if (!canvas)
         return;
@@ -83,9 +87,10 @@ void TopicToolbarLayer::update()
         return;
     const bool editTopicLabel = m_context->flag(WindowContext::Flag::EditTopicLabel);
     const double zoom = canvasZoom(m_context->documentModel());
+    const QRectF visible = m_view ? visibleSceneRect(*m_view) : QRectF();
     QSet<QString> shown;
     for (const CanvasItem &item : canvas->items()) {
-        if (!item.proxy->identifier)
+        if (!item.proxy->identifier || (m_view && !visible.intersects(topicViewRect(item, zoom))))
             continue;
         const QString &identifier = *item.proxy->identifier;
         const bool isSelected = canvas->selection().contains(identifier);

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QGraphicsScene;
+class QGraphicsView;
 
 namespace corvantis {
 
@@ -27,8 +28,8 @@ bool isTopicToolbarShown(bool isSelected, bool isFolded, bool isEditingLabel, bo
 // outside its right edge.
 QRectF topicToolbarSlot(const QRectF &topicRect, CanvasItemLayout side, double width);
 
-// The topic toolbars of one canvas: keeps a toolbar beside every topic that
-// shows one, follows the topics as they move, and performs the toolbar's
+// The topic toolbars of one canvas: keeps a toolbar beside every topic in
+// view that shows one, follows the topics as they move, and performs the toolbar's
 // buttons. The side of each toolbar is worked out when the toolbar appears
 // and again after every drag, not on every move, and only for the topics
 // that show a toolbar.
@@ -36,7 +37,7 @@ class TopicToolbarLayer : public QObject
 {
     Q_OBJECT
 public:
-    TopicToolbarLayer(QGraphicsScene *scene, WindowContext *context, QObject *parent = nullptr);
+    TopicToolbarLayer(QGraphicsView *view, WindowContext *context, QObject *parent = nullptr);
     ~TopicToolbarLayer() override;
 
     // The toolbar shown for the topic, if any.
@@ -52,6 +53,7 @@ private:
     void update();
     CanvasItemLayout side(const QString &identifier, const CanvasItem &item, const Canvas &canvas);
 
+    QPointer<QGraphicsView> m_view;
     QPointer<QGraphicsScene> m_scene;
     QPointer<WindowContext> m_context;
     QHash<QString, QPointer<TopicToolbarItem>> m_toolbars;
