@@ -77,30 +77,36 @@ if(NOT IS_DIRECTORY "${CORVANTIS_BOOTSTRAP_ICONS_DIR}")
     "or set CORVANTIS_BOOTSTRAP_ICONS_DIR to the folder that holds its SVG files.")
 endif()
 
-# Files are given with absolute paths: qt_add_resources resolves relative ones
-# against the including folder, whatever BASE says.
-#
-# Each symbol gets its own copy named after it in the build folder, so that two
-# symbols may share one drawing; configure_file re-runs the configure when the
-# package's file changes.
+# For every "name=drawing" entry, copies <source_dir>/<drawing>.svg into
+# <out_dir> as <prefix><name><suffix>.svg, and lists the copies in `out_files`.
+# Each name gets its own copy, so that two names may share one drawing;
+# configure_file re-runs the configure when the source changes. A drawing
+# that is missing, or that our own artwork in <own_dir> provides too, stops
+# the configure. Files are given with absolute paths: qt_add_resources
+# resolves relative ones against the including folder, whatever BASE says.
+function(corvantis_copy_drawings out_files out_dir source_dir own_dir prefix suffix)
+  set(files)
+  foreach(entry ${ARGN})
+    string(REPLACE "=" ";" pair "${entry}")
+    list(GET pair 0 name)
+    list(GET pair 1 drawing)
+    set(resource "${prefix}${name}${suffix}")
+    set(source "${source_dir}/${drawing}.svg")
+    if(NOT EXISTS "${source}")
+      message(FATAL_ERROR "There is no ${drawing}.svg for \"${resource}\" (looked in ${source_dir}).")
+    endif()
+    if(EXISTS "${own_dir}/${resource}.svg")
+      message(FATAL_ERROR "\"${resource}\" has both ${source} and ${own_dir}/${resource}.svg: keep one.")
+    endif()
+    configure_file("${source}" "${out_dir}/${resource}.svg" COPYONLY)
+    list(APPEND files "${out_dir}/${resource}.svg")
+  endforeach()
+  set(${out_files} ${files} PARENT_SCOPE)
+endfunction()
+
 set(SYMBOLS_DIR ${CMAKE_CURRENT_BINARY_DIR}/symbols)
-set(SYMBOL_FILES)
-foreach(entry ${CORVANTIS_BOOTSTRAP_SYMBOLS})
-  string(REPLACE "=" ";" pair "${entry}")
-  list(GET pair 0 symbol)
-  list(GET pair 1 artwork)
-  set(source "${CORVANTIS_BOOTSTRAP_ICONS_DIR}/${artwork}.svg")
-  if(NOT EXISTS "${source}")
-    message(FATAL_ERROR "bootstrap-icons has no ${artwork}.svg for the symbol \"${symbol}\" "
-      "(looked in ${CORVANTIS_BOOTSTRAP_ICONS_DIR}).")
-  endif()
-  if(EXISTS "${CMAKE_SOURCE_DIR}/resources/icons/${symbol}.svg")
-    message(FATAL_ERROR "The symbol \"${symbol}\" has both a bootstrap-icons drawing and "
-      "resources/icons/${symbol}.svg: keep one.")
-  endif()
-  configure_file("${source}" "${SYMBOLS_DIR}/${symbol}.svg" COPYONLY)
-  list(APPEND SYMBOL_FILES ${SYMBOLS_DIR}/${symbol}.svg)
-endforeach()
+corvantis_copy_drawings(SYMBOL_FILES ${SYMBOLS_DIR} ${CORVANTIS_BOOTSTRAP_ICONS_DIR}
+  ${CMAKE_SOURCE_DIR}/resources/icons "" "" ${CORVANTIS_BOOTSTRAP_SYMBOLS})
 qt_add_resources(corvantis_ui "symbols" PREFIX "/icons" BASE ${SYMBOLS_DIR}
   FILES ${SYMBOL_FILES})
 

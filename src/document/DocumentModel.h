@@ -20,8 +20,10 @@ public:
     const Document &document() const { return m_document; }
 
     // Replaces the whole document as one undo step (nothing is recorded when
-    // the new value equals the current one).
-    void setDocument(const Document &document, const QString &undoText = QString());
+    // the new value equals the current one). Successive replacements with the
+    // same non-empty merge key become one step.
+    void setDocument(const Document &document, const QString &undoText = QString(),
+                     const QString &mergeKey = QString());
 
     // Replaces the value without recording an undo step (undo commands, loading).
     void replaceDocument(const Document &document);

@@ -20,6 +20,14 @@ const QString relationship = QStringLiteral("Relationship");
 const QString templateColors = QStringLiteral("Template Colors");
 } // namespace keys
 
+const QStringList &allKeys()
+{
+    static const QStringList all{keys::identifier,      keys::label,         keys::author, keys::version,
+                                 keys::backgroundColor, keys::floatingTopic, keys::topic,  keys::branch,
+                                 keys::relationship,    keys::templateColors};
+    return all;
+}
+
 // A list of colour texts; texts the parser refuses are dropped. Anything but
 // a list of texts fails the theme.
 bool readTemplateColors(const plist::Dictionary &dict, std::optional<QList<QColor>> &out)
@@ -90,6 +98,11 @@ plist::Value Theme::toPlist() const
     writeField(dict, keys::relationship, relationship);
     writeTemplateColors(dict, templateColors);
     return plist::Value(std::move(dict));
+}
+
+const QStringList &Theme::keys()
+{
+    return allKeys();
 }
 
 std::optional<Theme> Theme::fromPlist(const plist::Value &value)

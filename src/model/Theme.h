@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -44,6 +45,8 @@ public:
     Theme duplicated() const;
 
     plist::Value toPlist() const;
+    // The keys a theme is stored under.
+    static const QStringList &keys();
     static std::optional<Theme> fromPlist(const plist::Value &value);
 
     bool operator==(const Theme &) const = default;

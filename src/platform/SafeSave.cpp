@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <atomic>
 #include <cerrno>
@@ -14,6 +15,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -308,6 +310,35 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
         return false;
     }
     return syncFolder(QFileInfo(path).absolutePath(), error);
+}
+
+bool writeNewFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QFileInfo target(path);
+    const auto fail = [&](const QString &reason) {
+        setError(error, QCoreApplication::translate("SafeSave", "Could not save “%1”: %2").arg(path, reason));
+        return false;
+    };
+    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".saving-XXXXXX"));
+    if (!file.open())
+        return fail(file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return fail(file.errorString());
+    if (::fsync(file.handle()) != 0)
+        return fail(systemError(errno));
+    const QByteArray from = encoded(file.fileName());
+    const QByteArray to = encoded(target.absoluteFilePath());
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+        // A file system without the no-replace rename still refuses to link
+        // over an existing name.
+        if (errno != EINVAL && errno != ENOSYS)
+            return fail(systemError(errno));
+        if (::link(from.constData(), to.constData()) != 0)
+            return fail(systemError(errno));
+    } else {
+        file.setAutoRemove(false);
+    }
+    return syncFolder(target.absolutePath(), error);
 }
 
 bool writeFolder(const QString &path, const FolderWriter &writer, QString *error)

@@ -14,6 +14,11 @@ namespace corvantis::SafeSave {
 // `error` says why.
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// Writes a file that must not exist yet, with the same care as writeFile; the
+// final rename never replaces a file, so whatever is found at `path` by then
+// stays untouched and the write fails.
+bool writeNewFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
 // Fills a new, empty folder; returns false with a message when it cannot.
 using FolderWriter = std::function<bool(const QString &folderPath, QString *error)>;
 

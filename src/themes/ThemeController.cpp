@@ -84,6 +84,21 @@ void appendListable(QList<Theme> &themes, QSet<QString> &seen, std::optional<The
     themes.append(std::move(*theme));
 }
 
+// Writes an already duplicated theme as a new user theme file.
+FileWorkResult storeNewCopy(const Theme &copy)
+{
+    const std::optional<QString> folder = userThemesFolder();
+    if (!folder)
+        return noFolderError();
+    const std::optional<QString> file = ThemeController::themeURL(ThemeOwnership::user, copy);
+    if (!file)
+        return invalidIdentifierError();
+    // A folder that cannot be made shows up as the write's own error.
+    if (!QFileInfo::exists(*folder))
+        QDir().mkpath(*folder);
+    return writeNewThemeFile(copy, *file);
+}
+
 } // namespace
 
 ThemeController &ThemeController::shared()
@@ -156,21 +171,18 @@ QList<Theme> ThemeController::loadThemes(ThemeOwnership owner)
     return themes;
 }
 
+std::optional<ThemeStoreError> ThemeController::addUserTheme(const Theme &theme, Theme *stored)
+{
+    const Theme copy = theme.duplicated();
+    if (stored)
+        *stored = copy;
+    return storeNewCopy(copy);
+}
+
 void ThemeController::saveTheme(const Theme &theme, QObject *context, SaveCompletion completion)
 {
     const Theme stored = theme.duplicated();
-    const std::optional<QString> file = themeURL(ThemeOwnership::user, stored);
-    const std::optional<QString> folder = userThemesFolder();
-    auto work = [stored, file, folder]() -> FileWorkResult {
-        if (!folder)
-            return noFolderError();
-        if (!file)
-            return invalidIdentifierError();
-        // A folder that cannot be made shows up as the write's own error.
-        if (!QFileInfo::exists(*folder))
-            QDir().mkpath(*folder);
-        return writeThemeFile(stored, *file);
-    };
+    auto work = [stored]() -> FileWorkResult { return storeNewCopy(stored); };
     std::function<void(const FileWorkResult &)> done;
     if (completion)
         done = [stored, completion = std::move(completion)](const FileWorkResult &error) { completion(stored, error); };
@@ -203,7 +215,9 @@ void ThemeController::deleteTheme(const Theme &theme, QObject *context, DeleteCo
         if (!hasIdentifier || !file)
             return invalidIdentifierError();
         QFile themeFile(*file);
-        if (!themeFile.remove()) {
+        const bool removed = themeFile.remove();
+        advanceThemeStoreGeneration();
+        if (!removed) {
             //: %1 is the system's reason.
             return ThemeStoreError{QCoreApplication::translate("ThemeController", "The theme could not be deleted: %1")
                                        .arg(themeFile.errorString())};

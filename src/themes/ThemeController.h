@@ -48,9 +48,13 @@ public:
     // each identifier only, ordered by label. Unreadable files are skipped.
     static QList<Theme> loadThemes(ThemeOwnership owner);
 
+    // Stores a copy of the theme with a fresh identifier among the user's
+    // themes, on the calling thread; any thread may call it. The new file
+    // never replaces one already there. Gives the copy, or the error.
+    static std::optional<ThemeStoreError> addUserTheme(const Theme &theme, Theme *stored = nullptr);
+
     using SaveCompletion = std::function<void(const Theme &stored, const std::optional<ThemeStoreError> &error)>;
-    // Adds a copy of the theme with a fresh identifier to the user's themes.
-    // The completion receives that copy and the error, if any. It is not
+    // `addUserTheme` in the background. The completion receives that copy and the error, if any. It is not
     // called once `context` (the store itself when null) is gone.
     void saveTheme(const Theme &theme, QObject *context = nullptr, SaveCompletion completion = {});
 

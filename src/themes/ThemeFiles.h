@@ -37,13 +37,29 @@ std::optional<QString> userThemesFolder();
 // identifier is not safe.
 std::optional<QString> userThemeFile(const QString &folder, const QString &identifier);
 
+// The largest theme file read, in bytes.
+inline constexpr qint64 kMaxThemeFileSize = 1024 * 1024;
+// The deepest nesting of property-list containers a theme file may have; an
+// honest theme needs three levels.
+inline constexpr int kMaxThemeNesting = 8;
+
 // Reads and decodes one theme file. A missing, oversized, unreadable or
-// malformed file gives no theme.
-std::optional<Theme> readThemeFile(const QString &path);
+// malformed file, one nested deeper than kMaxThemeNesting and a dictionary
+// holding none of a theme's keys give no theme; `whyRefused` then says why,
+// worded to follow the file's name.
+std::optional<Theme> readThemeFile(const QString &path, QString *whyRefused = nullptr);
 
 // Encodes the theme as an XML property list and replaces the file at `path`
 // with it; the previous file stays whole on failure.
 std::optional<ThemeStoreError> writeThemeFile(const Theme &theme, const QString &path);
+// The same for a file that must not exist yet: a file already at `path` is
+// left untouched and the write fails.
+std::optional<ThemeStoreError> writeNewThemeFile(const Theme &theme, const QString &path);
+
+// Moves on whenever a theme file is written or removed, so that what was
+// read from the store can be known to be stale.
+quint64 themeStoreGeneration();
+void advanceThemeStoreGeneration();
 
 // Points `userThemesFolder` at another folder while it lives (tests). An empty
 // folder text stands for a platform that gives no folder.

@@ -1,6 +1,9 @@
 #include "window/DocumentWindow.h"
 
+#include "actions/ThemeCommands.h"
+#include "actions/ArrangementCommands.h"
 #include "canvas/state/Canvas.h"
+#include "canvas/state/LabelEditing.h"
 #include "canvas/interaction/CanvasInteraction.h"
 #include "canvas/interaction/CanvasItemSelection.h"
 #include "canvas/interaction/CanvasKeyboardNavigation.h"
@@ -8,12 +11,18 @@
 #include "canvas/interaction/TopicDragging.h"
 #include "canvas/interaction/TopicResizing.h"
 #include "platform/Preferences.h"
+#include "inspector/InspectorView.h"
 #include "platform/widgets/FloatingPanel.h"
+#include "themes/picker/ThemePicker.h"
+#include "exchange/ExchangeCommands.h"
+#include "exchange/ExportController.h"
+#include "exchange/PrintController.h"
 #include "window/ActionBar.h"
 #include "window/DocumentSession.h"
 #include "window/ImageImporter.h"
 #include "window/PanelState.h"
 #include "window/PresentationHost.h"
+#include "window/StickerPickerPresenter.h"
 #include "window/TopicCommands.h"
 #include "canvas/state/WindowActions.h"
 
@@ -81,6 +90,9 @@ void DocumentWindow::makeCommands()
     m_actions->add(WindowActions::undo, undo);
     m_actions->add(WindowActions::redo, redo);
     addTopicCommands(*m_actions, *m_context);
+    addThemeCommands(*m_actions, *m_context, this);
+    addArrangementCommands(*m_actions, *m_context);
+    addExchangeCommands(*m_actions, *m_context);
 }
 
 void DocumentWindow::makeContent()
@@ -100,7 +112,9 @@ void DocumentWindow::makeContent()
 
     // Later panels are drawn above earlier ones.
     m_searchPanel = new FloatingPanel(FloatingPanel::Placement::topLeading, true, {}, area);
-    m_inspectorPanel = new FloatingPanel(FloatingPanel::Placement::topTrailing, true, {}, area);
+    m_inspectorPanel = new FloatingPanel(FloatingPanel::Placement::topTrailing, true, [this](QWidget *panel) {
+        return new InspectorView(*m_context, panel);
+    }, area);
     m_actionBarPanel = new FloatingPanel(FloatingPanel::Placement::bottom, false, [this](QWidget *panel) {
         return new ActionBar({m_actions->action(QStringLiteral("AddChildTopicButton")),
                               m_actions->action(QStringLiteral("AddSiblingTopicButton")),
@@ -118,11 +132,14 @@ void DocumentWindow::makeContent()
 void DocumentWindow::makeHosts()
 {
     using Flag = WindowContext::Flag;
-    // The theme picker, the settings and the exporters bring their own dialogs.
-    for (Flag flag : {Flag::IsThemePickerPresented, Flag::IsSettingsPresented, Flag::IsExportAsTextPresented,
-                      Flag::IsExportAsOPMLPresented})
+    // The theme picker and the settings bring their own dialogs.
+    for (Flag flag : {Flag::IsThemePickerPresented, Flag::IsSettingsPresented})
         m_hosts.append(new PresentationHost(*m_context, flag, this));
     m_hosts.append(new PresentationHost(*m_context, Flag::IsImagePickerPresented, this, makeImageImporter));
+    presentationHost(Flag::IsThemePickerPresented)->setDialogMaker(makeThemePicker);
+    new StickerPickerPresenter(*m_context, *m_actions, this);
+    new ExportController(*m_context, this);
+    new PrintController(*m_context, this);
 }
 
 PresentationHost *DocumentWindow::presentationHost(WindowContext::Flag flag) const
@@ -135,10 +152,7 @@ PresentationHost *DocumentWindow::presentationHost(WindowContext::Flag flag) con
 
 void DocumentWindow::finishEditing()
 {
-    if (!m_context->flag(WindowContext::Flag::EditTopicLabel))
-        return;
-    m_canvas->setEditing(false);
-    m_context->setFlag(WindowContext::Flag::EditTopicLabel, false);
+    endLabelEditing(*m_context);
 }
 
 SizeClasses DocumentWindow::sizeClasses() const

@@ -20,8 +20,8 @@ class WindowActions;
 // The window of one open document: the canvas filling it, with the search
 // panel at the top leading corner, the inspector at the top trailing corner
 // and the action bar at the bottom floating over it; the hosts of the theme
-// picker and settings sheets, the image importer and the exporters; and the
-// window's commands. It owns its document session, its canvas and its
+// picker and settings sheets, the image importer, the exporters and the
+// print layer; and the window's commands. It owns its document session, its canvas and its
 // context, which hands them to every view inside it.
 //
 // The panel flags start from the preferences and every change is written

@@ -7,10 +7,8 @@
 #include "platform/plist/Plist.h"
 #include "canvas/state/WindowContext.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QImageReader>
 
 #include <optional>
 
@@ -27,12 +25,7 @@ std::optional<QByteArray> readImageFile(const QString &path)
     // The size on disk may be a lie (a device, a growing file): read no more
     // than the limit allows and refuse what goes beyond it.
     QByteArray bytes = file.read(kMaxImportedImageSize + 1);
-    if (bytes.isEmpty() || bytes.size() > kMaxImportedImageSize)
-        return std::nullopt;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (!reader.canRead())
+    if (!isImportableImage(bytes))
         return std::nullopt;
     return bytes;
 }

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "document/ImportableImage.h"
+
 #include <QString>
-#include <QtGlobal>
 
 namespace corvantis {
 
 class WindowContext;
-
-// The largest image file that is taken into a document.
-inline constexpr qint64 kMaxImportedImageSize = qint64(64) * 1024 * 1024;
 
 // Copies the image file at `path` into the document's resources and gives it
 // to every selected topic on the canvas, in canvas order, replacing the image

@@ -195,12 +195,26 @@ TEST_F(DocumentWindowTest, TitleNamesTheDocumentAndMarksUnsavedChanges)
     EXPECT_EQ(window->actions().action(WindowActions::redo)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
 }
 
+TEST_F(DocumentWindowTest, FilesTheExchangeCommandsAndExportsOnItsFlags)
+{
+    auto window = makeWindow();
+    for (const char *name : {"TextExportButton", "OPMLExportButton", "TextImportButton", "OPMLImportButton",
+                             "ImageExportButton", "PrintButton", "CopyTextButton", "CopyImageButton"})
+        EXPECT_TRUE(window->actions().action(QString::fromLatin1(name))) << name;
+    // The exporter asks where to write; closing its dialog clears the flag.
+    window->context()->setFlag(Flag::IsExportAsTextPresented, true);
+    auto *dialog = window->findChild<QDialog *>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    dialog->reject();
+    EXPECT_FALSE(window->context()->flag(Flag::IsExportAsTextPresented));
+}
+
 TEST_F(DocumentWindowTest, SheetHostsFollowTheirFlags)
 {
     auto window = makeWindow();
     WindowContext &context = *window->context();
-    for (Flag flag : {Flag::IsThemePickerPresented, Flag::IsSettingsPresented, Flag::IsExportAsTextPresented,
-                      Flag::IsExportAsOPMLPresented, Flag::IsImagePickerPresented})
+    for (Flag flag : {Flag::IsThemePickerPresented, Flag::IsSettingsPresented, Flag::IsImagePickerPresented})
         ASSERT_TRUE(window->presentationHost(flag)) << int(flag);
 
     PresentationHost *host = window->presentationHost(Flag::IsThemePickerPresented);

@@ -5,10 +5,9 @@
 #include "document/ResourceManager.h"
 #include "window/ImageImport.h"
 #include "canvas/state/WindowContext.h"
+#include "support/ImageBytes.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -27,16 +26,7 @@ Topic topic(const QString &identifier, const std::optional<QString> &parent = st
     return made;
 }
 
-QByteArray pngBytes(const QColor &color)
-{
-    QImage image(4, 3, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+using testing::pngBytes;
 
 // A map with a root and children A to D; B and C show images of their own
 // ("old-b", "old-c"), and D shows the same image as C.

@@ -2,6 +2,7 @@
 
 #include "canvas/state/CanvasItemQueries.h"
 #include "document/DocumentModel.h"
+#include "document/ResourceFileCommand.h"
 #include "document/ResourceManager.h"
 #include "platform/plist/Plist.h"
 
@@ -76,7 +77,17 @@ void DocumentEdit::releaseImage(const std::optional<QString> &imageName)
         m_releasedImages.append(*imageName);
 }
 
-void DocumentEdit::commit(const QString &undoText)
+std::optional<QString> DocumentEdit::addImage(const QByteArray &bytes)
+{
+    if (!m_document || !m_document->resourceManager)
+        return std::nullopt;
+    const std::optional<QString> name = m_document->resourceManager->addResource(bytes);
+    if (name)
+        m_addedImages.append({*name, bytes});
+    return name;
+}
+
+void DocumentEdit::commit(const QString &undoText, const QString &mergeKey)
 {
     if (!m_model || !m_document)
         return;
@@ -92,14 +103,25 @@ void DocumentEdit::commit(const QString &undoText)
     }
 
     const bool documentChanges = !(*m_document == m_model->document());
+    if (!documentChanges) {
+        // No topic shows the files added for the command.
+        for (const auto &[name, bytes] : std::as_const(m_addedImages))
+            m_document->resourceManager->removeResource(name);
+        m_addedImages.clear();
+    }
     QUndoStack *undoStack = m_model->undoStack();
-    // A macro is opened only when it will hold the document step: an empty
-    // macro would still be an undo step that does nothing.
-    const bool macro = documentChanges && !unusedImages.isEmpty();
+    // A macro is opened only when it will hold the document step and more:
+    // an empty macro would still be an undo step that does nothing.
+    const bool macro = documentChanges && (!unusedImages.isEmpty() || !m_addedImages.isEmpty());
     if (macro)
         undoStack->beginMacro(undoText);
     if (documentChanges)
-        m_model->setDocument(*m_document, undoText);
+        m_model->setDocument(*m_document, undoText, macro ? QString() : mergeKey);
+    // Recorded after the topics that show them, so that undo takes the
+    // topics away first.
+    for (const auto &[name, bytes] : std::as_const(m_addedImages))
+        undoStack->push(new ResourceFileCommand(m_document->resourceManager->folder(),
+                                                ResourceFileCommand::Change::added, name, bytes));
     // The files go after the topics that showed them, so that undo puts the
     // files back before the topics return.
     for (const QString &name : std::as_const(unusedImages))

@@ -5,11 +5,13 @@
 #include "document/Document.h"
 #include "model/Topic.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace corvantis {
 
@@ -19,7 +21,7 @@ class DocumentModel;
 // written. Every change of the command goes into one working copy, read and
 // written through the same bindings the canvas items carry, and `commit`
 // writes it as one undo step, together with the image files the command
-// leaves unused. Without a model there is nothing to read and every write is
+// added and those it leaves unused. Without a model there is nothing to read and every write is
 // refused.
 class DocumentEdit {
 public:
@@ -47,15 +49,24 @@ public:
     // longer names it anywhere.
     void releaseImage(const std::optional<QString> &imageName);
 
+    // Stores the bytes as a new image file of the document at once and gives
+    // its name, for the topics of the working copy to show; nothing without
+    // a resources folder. `commit` makes the file part of the undo step, or
+    // takes it out again when the command writes nothing.
+    std::optional<QString> addImage(const QByteArray &bytes);
+
     // Writes the working copy (nothing when it equals the model's value),
-    // then removes the released image files that no topic of it names, each
-    // with its undo step; all of it is one undo step named `undoText`.
-    void commit(const QString &undoText);
+    // records the added image files, then removes the released image files
+    // that no topic of it names; all of it is one undo step named `undoText`.
+    // A commit without added or released images merges into the previous
+    // step when both carry the same non-empty merge key.
+    void commit(const QString &undoText, const QString &mergeKey = QString());
 
 private:
     DocumentModel *m_model;
     std::optional<Document> m_document;
     QStringList m_releasedImages;
+    QList<std::pair<QString, QByteArray>> m_addedImages;
 };
 
 } // namespace corvantis

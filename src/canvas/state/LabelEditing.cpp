@@ -31,4 +31,13 @@ void toggleTopicLabelEditing(WindowContext &context)
     context.setFlag(WindowContext::Flag::EditTopicLabel, canvas->isEditing());
 }
 
+void endLabelEditing(WindowContext &context)
+{
+    if (!context.flag(WindowContext::Flag::EditTopicLabel))
+        return;
+    if (Canvas *canvas = context.canvas())
+        canvas->setEditing(false);
+    context.setFlag(WindowContext::Flag::EditTopicLabel, false);
+}
+
 } // namespace corvantis

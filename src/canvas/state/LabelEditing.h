@@ -14,4 +14,8 @@ void beginLabelEditingAfterDelay(WindowContext &context);
 // the new state into the window's label-editing flag.
 void toggleTopicLabelEditing(WindowContext &context);
 
+// Ends label editing, so that what was typed is in the document (done
+// before the document leaves the program: saving, exporting, printing).
+void endLabelEditing(WindowContext &context);
+
 } // namespace corvantis

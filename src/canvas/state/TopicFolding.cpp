@@ -1,11 +1,8 @@
 #include "canvas/state/TopicFolding.h"
 
-#include "canvas/state/Canvas.h"
-#include "canvas/state/CanvasItemQueries.h"
-#include "canvas/state/DocumentEdit.h"
 #include "canvas/state/FoldTopicButton.h"
+#include "canvas/state/SelectedTopicsEdit.h"
 #include "canvas/state/UnfoldTopicButton.h"
-#include "canvas/state/WindowContext.h"
 
 namespace corvantis {
 
@@ -13,18 +10,10 @@ namespace {
 
 void setFoldOfSelectedTopics(WindowContext &context, bool fold, const QString &undoText)
 {
-    Canvas *canvas = context.canvas();
-    if (!canvas)
-        return;
-    DocumentEdit edit(context.documentModel());
-    for (const CanvasItem &item : selectedItems(canvas->selection(), canvas->items())) {
-        std::optional<Topic> topic = edit.topic(item.topic);
-        if (!topic)
-            continue;
-        topic->fold = fold;
-        edit.setTopic(item.topic, *topic);
-    }
-    edit.commit(undoText);
+    changeSelectedTopics(context, undoText, [fold](const CanvasItem &, Topic &topic, DocumentEdit &) {
+        topic.fold = fold;
+        return true;
+    });
 }
 
 } // namespace

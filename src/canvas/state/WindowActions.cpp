@@ -14,6 +14,13 @@ void WindowActions::add(const QString &name, QAction *action)
     m_names.append(name);
 }
 
+void WindowActions::addMenu(const QString &name, QMenu *menu)
+{
+    if (!menu || m_menus.contains(name))
+        return;
+    m_menus.insert(name, menu);
+}
+
 void WindowActions::addButton(const QString &name, ActionButton *button)
 {
     m_buttons.insert(name, button);

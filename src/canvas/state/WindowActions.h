@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QAction;
+class QMenu;
 
 namespace corvantis {
 
@@ -50,12 +51,20 @@ public:
     ActionButton *button(const QString &name) const { return m_buttons.value(name); }
     QStringList names() const { return m_names; }
 
+    // Sub-menus that are objects of their own ("AlignMenu", "AddMenu",
+    // "ExportMenu", "CopyAsMenu", "InspectorMenu", "ZoomMenu"), one per window
+    // and reused wherever they stand; the caller keeps owning the menu.
+    void addMenu(const QString &name, QMenu *menu);
+    // Null when the window has no such menu.
+    QMenu *menu(const QString &name) const { return m_menus.value(name); }
+
 private:
     void addButton(const QString &name, ActionButton *button);
 
     QHash<QString, QAction *> m_actions;
     QHash<QString, ActionButton *> m_buttons;
     QStringList m_names;
+    QHash<QString, QMenu *> m_menus;
 };
 
 } // namespace corvantis

@@ -60,7 +60,7 @@ QPainterPath branchPath(std::optional<BranchType> type, const BranchEnds &ends)
     switch (type.value_or(BranchType::rounded)) {
     case BranchType::angular: {
         const QPointF &from = ends.edgeStart;
-        const double elbow = before ? e.x() + kBranchBend : e.x() - kBranchBend;
+        const double elbow = ends.bendX.value_or(before ? e.x() + kBranchBend : e.x() - kBranchBend);
         path.moveTo(from);
         path.lineTo(elbow, from.y());
         path.lineTo(elbow, e.y());
@@ -69,7 +69,7 @@ QPainterPath branchPath(std::optional<BranchType> type, const BranchEnds &ends)
     }
     case BranchType::curved: {
         const QPointF &from = ends.edgeStart;
-        const double stub = before ? from.x() - kBranchBend : from.x() + kBranchBend;
+        const double stub = ends.bendX.value_or(before ? from.x() - kBranchBend : from.x() + kBranchBend);
         path.moveTo(from);
         path.lineTo(stub, from.y());
         path.cubicTo(QPointF(stub, from.y()), QPointF(stub, e.y()), e);

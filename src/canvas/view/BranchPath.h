@@ -28,6 +28,9 @@ struct BranchEnds
     QPointF edgeStart;
     // The middle of the child's edge that faces the parent.
     QPointF end;
+    // Where angular branches turn and curved ones leave their straight stub;
+    // the canvas's own bend when absent.
+    std::optional<double> bendX;
 };
 
 // Everything a child's branch is drawn from.

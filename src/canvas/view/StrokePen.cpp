@@ -6,30 +6,34 @@
 
 namespace corvantis {
 
-std::optional<QPen> strokePen(const QColor &color, double width, StrokeDash dash, Qt::PenCapStyle solidCap)
+std::optional<QPen> strokePen(const QColor &color, double width, const StrokeStyle &style)
 {
     if (!std::isfinite(width) || width <= 0)
         return std::nullopt;
     QPen pen(color, width);
-    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setJoinStyle(style.join);
     pen.setMiterLimit(10);
-    // Dash lengths are given in units of the pen width.
-    switch (dash) {
-    case StrokeDash::dashed:
-        pen.setDashPattern(QList<qreal>{4, 4});
-        pen.setCapStyle(Qt::RoundCap);
-        break;
-    case StrokeDash::dotted:
-        pen.setDashPattern(QList<qreal>{1, 1});
-        pen.setCapStyle(Qt::FlatCap);
-        break;
-    case StrokeDash::solid:
-        pen.setStyle(Qt::SolidLine);
-        pen.setCapStyle(solidCap);
-        break;
+    pen.setCapStyle(style.cap);
+    // A pen measures its dashes in pen widths.
+    if (style.dashLength && std::isfinite(*style.dashLength) && *style.dashLength > 0) {
+        const qreal length = *style.dashLength / width;
+        pen.setDashPattern(QList<qreal>{length, length});
     }
     pen.setDashOffset(0);
     return pen;
+}
+
+std::optional<QPen> strokePen(const QColor &color, double width, StrokeDash dash, Qt::PenCapStyle solidCap)
+{
+    switch (dash) {
+    case StrokeDash::dashed:
+        return strokePen(color, width, StrokeStyle{4 * width, Qt::RoundCap});
+    case StrokeDash::dotted:
+        return strokePen(color, width, StrokeStyle{width, Qt::FlatCap});
+    case StrokeDash::solid:
+        break;
+    }
+    return strokePen(color, width, StrokeStyle{std::nullopt, solidCap});
 }
 
 } // namespace corvantis

@@ -2,8 +2,8 @@
 
 #include "canvas/view/CanvasColors.h"
 #include "canvas/view/CanvasNumbers.h"
+#include "platform/FontService.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTextLine>
@@ -29,11 +29,14 @@ QString layoutText(QString text)
 
 } // namespace
 
-QFont labelFont(const QString &family, double pixelSize, bool underline, bool strikethrough)
+QFont labelFont(const QString &fontName, double pixelSize, bool underline, bool strikethrough)
 {
     QFont font = QGuiApplication::font();
-    if (!family.isEmpty() && QFontDatabase::hasFamily(family))
-        font.setFamily(family);
+    // The stored name is a face's; an unknown one draws in the default font.
+    if (const std::optional<FontFace> face = FontService::shared().face(fontName)) {
+        font.setFamily(face->family);
+        font.setStyleName(face->styleName);
+    }
     font.setPixelSize(std::max(1, int(std::lround(pixelSize))));
     font.setUnderline(underline);
     font.setStrikeOut(strikethrough);

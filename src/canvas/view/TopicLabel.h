@@ -34,9 +34,10 @@ struct TopicLabelStyle
     QTextOption textOption() const;
 };
 
-// The font named `family` at `pixelSize`: a name no installed font bears,
-// and the empty name, give the application font at that size.
-QFont labelFont(const QString &family, double pixelSize, bool underline, bool strikethrough);
+// The face a topic style names (a face's PostScript name, or a family name
+// for its regular face) at `pixelSize`: a name no installed face bears, and
+// the empty name, give the application font at that size.
+QFont labelFont(const QString &fontName, double pixelSize, bool underline, bool strikethrough);
 
 Qt::Alignment labelAlignment(const std::optional<TopicTextAlignment> &alignment);
 

@@ -72,6 +72,12 @@ double TopicShape::declaredCornerRadius(TopicShapeType type)
 
 QPainterPath TopicShape::path(const QRectF &declared, const QRectF &frame) const
 {
+    const double inset = std::min(frame.left() - declared.left(), frame.top() - declared.top());
+    return outline(frame, std::max(0.0, declaredCornerRadius(type) - std::max(0.0, inset)));
+}
+
+QPainterPath TopicShape::outline(const QRectF &frame, double cornerRadius) const
+{
     QPainterPath path;
     switch (type) {
     case TopicShapeType::rectangle:
@@ -86,11 +92,9 @@ QPainterPath TopicShape::path(const QRectF &declared, const QRectF &frame) const
         path.addEllipse(frame);
         break;
     case TopicShapeType::line:
-    case TopicShapeType::rounded: {
-        const double inset = std::min(frame.left() - declared.left(), frame.top() - declared.top());
-        path = continuousRoundedRect(frame, std::max(0.0, declaredCornerRadius(type) - std::max(0.0, inset)));
+    case TopicShapeType::rounded:
+        path = continuousRoundedRect(frame, cornerRadius);
         break;
-    }
     }
     return path;
 }

@@ -44,6 +44,9 @@ struct TopicShape
     // vertical distance, never below 0); a capsule and an ellipse fit the
     // frame, a rectangle is the frame.
     QPainterPath path(const QRectF &declared, const QRectF &frame) const;
+    // The outline of the type filling `frame`; a rounded one (and a line's)
+    // with corners of `cornerRadius`.
+    QPainterPath outline(const QRectF &frame, double cornerRadius) const;
 
     // The border's pen, or nothing when no border shows (a "line" topic, or a
     // width that is not above 0).

@@ -112,12 +112,12 @@ TEST(RenderImageTest, LargePicturesAreDecodedScaledDown)
 TEST(RenderImageTest, WithoutStoredDataTheStickerOfThatNameIsUsed)
 {
     Resources resources;
-    const TopicImage sticker = TopicImage::of(topicWithImage("star"), &resources.manager, resources.cache);
+    const TopicImage sticker = TopicImage::of(topicWithImage("StickerPickerStarTemplate"), &resources.manager, resources.cache);
     EXPECT_EQ(sticker.kind, TopicImage::Kind::sticker);
-    EXPECT_EQ(sticker.stickerPath, QStringLiteral(":/stickers/star.svg"));
+    EXPECT_EQ(sticker.stickerPath, QStringLiteral(":/stickers/StickerPickerStarTemplate.svg"));
     EXPECT_EQ(sticker.tint, accentColor());
 
-    Topic tinted = topicWithImage("star");
+    Topic tinted = topicWithImage("StickerPickerStarTemplate");
     tinted.style->imageTintColor = QColor(255, 111, 0);
     EXPECT_EQ(TopicImage::of(tinted, nullptr, resources.cache).tint, QColor(255, 111, 0));
 
@@ -140,7 +140,7 @@ TEST(RenderImageTest, StickerNamesNeverReachOutsideTheCatalogue)
 
 TEST(RenderImageTest, StickersAreDrawnInTheirTint)
 {
-    const QImage image = tintedResourcePixmap(stickerPath("star"), QSize(64, 64), QColor(255, 111, 0)).toImage();
+    const QImage image = tintedResourcePixmap(stickerPath("StickerPickerStarTemplate"), QSize(64, 64), QColor(255, 111, 0)).toImage();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.pixelColor(32, 32), QColor(255, 111, 0));
     EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0);

@@ -1,0 +1,122 @@
+#include "exchange/MapPicture.h"
+
+#include "canvas/view/BranchItem.h"
+#include "canvas/view/CanvasContentItem.h"
+#include "document/DocumentModel.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace corvantis {
+
+namespace {
+
+constexpr double kMargin = 20;
+
+QList<Topic> rootTopics(const DocumentModel *model)
+{
+    if (!model)
+        return {};
+    const Document &document = model->document();
+    if (!document.contents || !document.contents->topics)
+        return {};
+    return *document.contents->topics;
+}
+
+QRectF rectOf(const Rect &frame)
+{
+    return QRectF(frame.origin.x, frame.origin.y, frame.size.width, frame.size.height);
+}
+
+} // namespace
+
+MapPicture::MapPicture(DocumentModel *model)
+    : m_context(model, &m_canvas),
+      m_environment(&m_context, &m_owner),
+      m_branches(new BranchItem),
+      m_content(new CanvasContentItem(m_environment))
+{
+    // Drawn once or twice, never searched: an index would cost more than it saves.
+    m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_scene.addItem(m_branches);
+    m_scene.addItem(m_content);
+    m_content->setTopics(rootTopics(model), model);
+    m_items = m_content->canvasItems().items;
+    m_branches->setItems(m_items);
+}
+
+MapPicture::~MapPicture()
+{
+    m_environment.stopDeferredWork();
+    m_scene.clear();
+}
+
+QRectF MapPicture::mapRect() const
+{
+    if (m_items.isEmpty())
+        return {};
+    return m_scene.itemsBoundingRect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+}
+
+QRectF MapPicture::boxesRect(const QSet<QString> &identifiers) const
+{
+    QRectF rect;
+    for (const CanvasItem &item : m_items) {
+        if (item.proxy.identifier && identifiers.contains(*item.proxy.identifier))
+            rect = rect.isNull() ? rectOf(item.frame) : rect.united(rectOf(item.frame));
+    }
+    return rect;
+}
+
+QImage MapPicture::renderImage() const
+{
+    const QRectF rect = mapRect();
+    if (rect.isEmpty()) {
+        QImage blank(kBlankSide, kBlankSide, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+    return renderImage(rect);
+}
+
+QImage MapPicture::renderImage(const QRectF &rect) const
+{
+    QSizeF size = rect.size();
+    const double pixels = size.width() * size.height();
+    if (pixels > double(kMaximumPixels))
+        size *= std::sqrt(double(kMaximumPixels) / pixels);
+    const QSize pixelSize(std::max(1, int(std::floor(size.width()))), std::max(1, int(std::floor(size.height()))));
+    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)), rect);
+    return image;
+}
+
+void MapPicture::paint(QPainter &painter, const QRectF &target, const QRectF &source) const
+{
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // The scene's own render keeps proportions but aligns to the top left.
+    QRectF fitted(QPointF(0, 0), source.size().scaled(target.size(), Qt::KeepAspectRatio));
+    fitted.moveCenter(target.center());
+    m_scene.render(&painter, fitted, source, Qt::IgnoreAspectRatio);
+}
+
+bool MapPicture::print(QPrinter &printer) const
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRectF source = mapRect();
+    // The painter's origin is the top left corner of the printable area.
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    if (!source.isEmpty())
+        paint(painter, QRectF(QPointF(0, 0), QSizeF(page.size())), source);
+    return painter.end();
+}
+
+} // namespace corvantis
