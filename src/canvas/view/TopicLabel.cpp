@@ -118,16 +118,26 @@ double LabelText::layoutLines(double width)
 
 double LabelText::naturalWidth()
 {
-    if (m_naturalWidth < 0)
+    if (m_naturalWidth < 0) {
         m_naturalWidth = m_text.isEmpty() ? 0 : std::ceil(layoutLines(kUnboundedWidth));
+        m_naturalHeight = m_size.height();
+    }
     return m_naturalWidth;
 }
 
 QSizeF LabelText::layout(double width)
 {
     width = std::max(0.0, width);
-    if (width != m_laidOutWidth)
-        layoutLines(width);
+    if (width == m_laidOutWidth)
+        return m_size;
+    // Where every line fits, the lines are those of the natural layout:
+    // the common case, measured without shaping the text again.
+    if (m_naturalWidth >= 0 && width >= m_naturalWidth) {
+        m_laidOutWidth = width;
+        m_size = m_text.isEmpty() ? QSizeF(0, 0) : QSizeF(width, m_naturalHeight);
+        return m_size;
+    }
+    layoutLines(width);
     return m_size;
 }
 

@@ -72,6 +72,7 @@ private:
     QTextOption m_option;
     QSizeF m_size;
     double m_naturalWidth = -1;
+    double m_naturalHeight = 0;
     double m_laidOutWidth = -1;
 };
 
