@@ -59,6 +59,10 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
     setAlignment(Qt::AlignCenter);
 
     m_scene = new QGraphicsScene(this);
+    // No spatial index: on a large map, building and keeping one costs more
+    // time and memory at open than walking the item tree costs each paint
+    // and hit test.
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_scene);
     m_branches = new BranchItem;
     m_scene->addItem(m_branches);
