@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QGraphicsView;
 
 namespace corvantis {
@@ -50,6 +52,9 @@ private:
     QPointer<QGraphicsView> m_view;
     QPointer<WindowContext> m_context;
     QHash<QString, Badge> m_badges;
+    // The positions in the item list of the topics with a note or a link,
+    // worked out again when the items change.
+    std::optional<QList<qsizetype>> m_candidates;
 };
 
 } // namespace corvantis

@@ -44,8 +44,12 @@ TopicToolbarLayer::TopicToolbarLayer(QGraphicsView *view, WindowContext *context
     Canvas *canvas = context ? context->canvas() : nullptr;
     if (!canvas)
         return;
-    connect(canvas, &Canvas::itemsChanged, this, &TopicToolbarLayer::update);
-    connect(canvas, &Canvas::selectionChanged, this, &TopicToolbarLayer::update);
+    const auto candidatesChanged = [this] {
+        m_candidates.reset();
+        update();
+    };
+    connect(canvas, &Canvas::itemsChanged, this, candidatesChanged);
+    connect(canvas, &Canvas::selectionChanged, this, candidatesChanged);
     connect(canvas, &Canvas::isResizingChanged, this, &TopicToolbarLayer::update);
     connect(canvas, &Canvas::isDraggingChanged, this, [this](bool dragging) {
         if (!dragging)
@@ -88,9 +92,21 @@ void TopicToolbarLayer::update()
     const bool editTopicLabel = m_context->flag(WindowContext::Flag::EditTopicLabel);
     const double zoom = canvasZoom(m_context->documentModel());
     const QRectF visible = m_view ? visibleSceneRect(*m_view) : QRectF();
+    if (!m_candidates) {
+        // Only selected and folded topics can show a toolbar; a scroll looks
+        // at them alone.
+        m_candidates.emplace();
+        for (qsizetype i = 0; i < canvas->items().size(); ++i) {
+            const CanvasItem &item = canvas->items().at(i);
+            if (item.proxy->identifier
+                && (item.proxy->isFold.value_or(false) || canvas->selection().contains(*item.proxy->identifier)))
+                m_candidates->append(i);
+        }
+    }
     QSet<QString> shown;
-    for (const CanvasItem &item : canvas->items()) {
-        if (!item.proxy->identifier || (m_view && !visible.intersects(topicViewRect(item, zoom))))
+    for (qsizetype index : std::as_const(*m_candidates)) {
+        const CanvasItem &item = canvas->items().at(index);
+        if (m_view && !visible.intersects(topicViewRect(item, zoom)))
             continue;
         const QString &identifier = *item.proxy->identifier;
         const bool isSelected = canvas->selection().contains(identifier);

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 class QGraphicsScene;
 class QGraphicsView;
 
@@ -57,6 +59,9 @@ private:
     QPointer<QGraphicsScene> m_scene;
     QPointer<WindowContext> m_context;
     QHash<QString, QPointer<TopicToolbarItem>> m_toolbars;
+    // The positions in the item list of the topics that may show a toolbar,
+    // worked out again when the items or the selection change.
+    std::optional<QList<qsizetype>> m_candidates;
     // The side of each toolbar shown.
     QHash<QString, CanvasItemLayout> m_sides;
 };
