@@ -13,9 +13,8 @@ ZoomActualSizeButton::ZoomActualSizeButton(DocumentModel *model, QObject *parent
         QCoreApplication::translate("ZoomActualSizeButton", "Actual Size"),
         //: Menu/Toolbar: Help.
         QCoreApplication::translate("ZoomActualSizeButton", "Actual Size"),
-        [](std::optional<double> zoom) { return zoom == defaultZoomFactor; },
-        // Also sets a zoom the view state did not store.
-        [](std::optional<double>) { return std::optional<double>(defaultZoomFactor); }, parent)
+        [](double zoom) { return zoom == defaultZoomFactor; },
+        [](double) { return std::optional<double>(defaultZoomFactor); }, parent)
 {
 }
 

@@ -1,6 +1,7 @@
 #include "commands/ZoomButton.h"
 
 #include "canvas/state/DocumentZoom.h"
+#include "canvas/view/CanvasNumbers.h"
 #include "document/DocumentModel.h"
 
 namespace corvantis {
@@ -21,22 +22,24 @@ ZoomButton::ZoomButton(DocumentModel *model, const QString &title, const QString
 ZoomButton::ZoomButton(DocumentModel *model, const QString &title, const QString &helpText, Step step,
                        QObject *parent)
     : ZoomButton(
-        model, title, helpText, [step](std::optional<double> zoom) { return zoom && !step(*zoom); },
-        [step](std::optional<double> zoom) { return zoom ? step(*zoom) : std::nullopt; }, parent)
+        model, title, helpText, [step](double zoom) { return !step(zoom); }, [step](double zoom) { return step(zoom); },
+        parent)
 {
 }
 
 void ZoomButton::updateEnabled()
 {
-    m_action->setEnabled(m_model && !m_isDisabled(storedZoomScale(m_model->document())));
+    const bool zoomable = m_model && m_model->document().viewState;
+    m_action->setEnabled(zoomable && !m_isDisabled(drawableZoom(storedZoomScale(m_model->document()))));
 }
 
 void ZoomButton::perform()
 {
-    if (!m_model)
+    if (!m_model || !m_model->document().viewState)
         return;
-    if (const std::optional<double> zoom = m_target(storedZoomScale(m_model->document())))
-        writeZoomScale(*m_model, *zoom, m_action->text());
+    const double zoom = drawableZoom(storedZoomScale(m_model->document()));
+    if (const std::optional<double> target = m_target(zoom); target && *target != zoom)
+        writeZoomScale(*m_model, *target, m_action->text());
 }
 
 } // namespace corvantis

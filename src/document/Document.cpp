@@ -59,27 +59,39 @@ std::optional<QByteArray> memberBytes(const PackageFolder &package, const QStrin
     return bytes;
 }
 
-// Decodes a member into its field. A member that does not decode leaves the
-// field absent and its bytes are kept for the next save.
-template <typename Record>
-void decodeMember(const QString &name, const QByteArray &bytes, std::optional<Record> &field,
-                  QMap<QString, QByteArray> &undecoded)
-{
-    if (const std::optional<plist::Value> value = plist::read(bytes))
-        field = Record::fromPlist(*value);
-    if (!field)
-        undecoded.insert(name, bytes);
-}
+// What a part that does not decode does: the document is refused, or opens
+// without that part, its bytes kept for the next save.
+enum class Undecodable { Refuses, KeepsBytes };
 
+// Reads and decodes one member into its field; false with a message when it
+// is missing, unreadable, or does not decode and its part may not fall back.
 template <typename Record>
-bool readMember(const PackageFolder &package, const QString &name, std::optional<Record> &field,
-                QMap<QString, QByteArray> &undecoded, DocumentReadError *error)
+bool readMember(const PackageFolder &package, const QString &name, Undecodable undecodable,
+                std::optional<Record> &field, QMap<QString, QByteArray> &undecoded, DocumentReadError *error)
 {
     const std::optional<QByteArray> bytes = memberBytes(package, name, error);
     if (!bytes)
         return false;
-    decodeMember(name, *bytes, field, undecoded);
-    return true;
+    plist::DecodeError decodeError;
+    const std::optional<plist::Value> value = plist::read(*bytes, &decodeError);
+    if (value)
+        field = Record::fromPlist(*value);
+    if (field)
+        return true;
+    if (undecodable == Undecodable::KeepsBytes) {
+        undecoded.insert(name, *bytes);
+        return true;
+    }
+    if (value) {
+        //: Opening a document one of whose files holds values that are not of the expected kind; %1 is the file name.
+        return fail(error, QCoreApplication::translate("Document", "The document is damaged: its part “%1” holds "
+                                                                   "values of the wrong kind.")
+                               .arg(name));
+    }
+    //: Opening a document one of whose files is no readable property list; %1 is the file name, %2 the reason.
+    return fail(error, QCoreApplication::translate("Document", "The document is damaged: its part “%1” cannot be "
+                                                               "decoded: %2")
+                           .arg(name, decodeError.message));
 }
 
 // The bytes to save for a part: the encoded record; the bytes kept from a
@@ -88,10 +100,10 @@ bool readMember(const PackageFolder &package, const QString &name, std::optional
 // a present record fails to encode.
 template <typename Record>
 std::optional<QByteArray> memberToWrite(const QString &name, const std::optional<Record> &field,
-                                        const QMap<QString, QByteArray> &undecoded)
+                                        const QMap<QString, QByteArray> &undecoded, plist::EncodeError *error)
 {
     if (field)
-        return plist::write(field->toPlist(), plist::Format::Xml);
+        return plist::write(field->toPlist(), plist::Format::Xml, error);
     if (const auto kept = undecoded.constFind(name); kept != undecoded.constEnd())
         return *kept;
     return plist::write(plist::Value(plist::Dictionary()), plist::Format::Xml);
@@ -101,9 +113,17 @@ template <typename Record>
 bool writeMember(PackageFolder &package, const QString &name, const std::optional<Record> &field,
                  const QMap<QString, QByteArray> &undecoded, DocumentWriteError *error)
 {
-    const std::optional<QByteArray> bytes = memberToWrite(name, field, undecoded);
+    plist::EncodeError encodeError;
+    const std::optional<QByteArray> bytes = memberToWrite(name, field, undecoded, &encodeError);
     if (!bytes) {
-        if (error) {
+        if (error && encodeError.tooLarge) {
+            //: Saving a document one of whose parts would be too large to open again; %1 is the file name, %2 the limit in MB.
+            error->message = QCoreApplication::translate(
+                                 "Document", "The document’s part “%1” cannot be stored: it would be larger than %2 MB, "
+                                             "which could not be opened again.")
+                                 .arg(name)
+                                 .arg(plist::kMaxInputSize / (1024 * 1024));
+        } else if (error) {
             //: Saving a document one of whose parts cannot be stored; %1 is the file name.
             error->message = QCoreApplication::translate(
                                  "Document", "The document’s part “%1” cannot be stored: its topics are nested too deeply.")
@@ -139,7 +159,7 @@ std::optional<Document> Document::read(const PackageFolder &package, DocumentRea
 {
     Document document;
     QMap<QString, QByteArray> &undecoded = document.undecodedMembers;
-    if (!readMember(package, members::info, document.info, undecoded, error))
+    if (!readMember(package, members::info, Undecodable::KeepsBytes, document.info, undecoded, error))
         return std::nullopt;
     // Refused before anything else is looked at. The comparison is signed: a
     // negative version is taken as very old.
@@ -151,9 +171,11 @@ std::optional<Document> Document::read(const PackageFolder &package, DocumentRea
                         .arg(*document.info->documentVersion));
         return std::nullopt;
     }
-    if (!readMember(package, members::viewState, document.viewState, undecoded, error)
-        || !readMember(package, members::contents, document.contents, undecoded, error)
-        || !readMember(package, members::theme, document.theme, undecoded, error)) {
+    if (!readMember(package, members::viewState, Undecodable::KeepsBytes, document.viewState, undecoded, error)
+        // The body has no fallback: without it the map would open empty, and
+        // a save after an edit would write the new topics over the old ones.
+        || !readMember(package, members::contents, Undecodable::Refuses, document.contents, undecoded, error)
+        || !readMember(package, members::theme, Undecodable::KeepsBytes, document.theme, undecoded, error)) {
         return std::nullopt;
     }
     // A "Resources" that is not a folder holds no images: the document gets an
@@ -163,6 +185,7 @@ std::optional<Document> Document::read(const PackageFolder &package, DocumentRea
         resources = std::make_shared<PackageFolder>();
     document.resourceManager = std::make_shared<ResourceManager>(std::move(resources));
     migrateToCurrentVersion(package, document);
+    assignMissingTopicIdentifiers(document);
     return document;
 }
 

@@ -24,14 +24,15 @@ inline constexpr int kCurrentDocumentVersion = 5;
 std::optional<DocumentVersion> documentVersionFromRaw(std::int64_t raw);
 
 // A package that cannot be opened: a required member is missing or cannot be
-// read, or the format is newer than this program.
+// read, its body does not decode, or the format is newer than this program.
 struct DocumentReadError
 {
     QString message;
 };
 
 // A document that cannot be saved as it stands: a part fails to encode (a
-// topic tree nested deeper than a property list may be).
+// topic tree nested deeper than a property list may be, or a part larger
+// than reading takes in).
 struct DocumentWriteError
 {
     QString message;
@@ -49,16 +50,19 @@ struct Document
     std::optional<QByteArray> quickLookImageData;
     std::shared_ptr<ResourceManager> resourceManager;
 
-    // Members that were present but failed to decode, by member name, kept
-    // byte for byte: the next save writes them back unchanged, so a save never
-    // makes a readable package unreadable or drops what it could not read.
+    // Members of the parts that may fall back (all but the body) that were
+    // present but failed to decode, by member name, kept byte for
+    // byte: the next save writes them back unchanged, so a save never makes a
+    // readable package unreadable or drops what it could not read.
     QMap<QString, QByteArray> undecodedMembers;
 
     // A new document: version 5, zoom 1, no topics, the default theme, an
     // empty Resources folder.
     static Document makeNew();
 
-    // Reads a package folder (migrating older formats), or fails.
+    // Reads a package folder (migrating older formats), or fails. A version,
+    // view state or theme that does not decode leaves its part absent; a body
+    // that does not decode refuses the package.
     static std::optional<Document> read(const PackageFolder &package, DocumentReadError *error = nullptr);
 
     // Builds the whole package anew. A part that is absent is written from

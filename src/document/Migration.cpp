@@ -3,6 +3,7 @@
 #include "document/Document.h"
 #include "document/LegacyContents.h"
 #include "document/PackageFolder.h"
+#include "model/Uuid.h"
 #include "platform/plist/Plist.h"
 #include "themes/ThemeController.h"
 
@@ -110,6 +111,22 @@ void migrateToCurrentVersion(const PackageFolder &package, Document &document)
         migrateLegacyStyles(package, document);
     migrateTopicPositions(document);
     document.info->documentVersion = kCurrentDocumentVersion;
+}
+
+void assignMissingTopicIdentifiers(Document &document)
+{
+    QList<Topic> *topics = rootTopics(document);
+    if (!topics)
+        return;
+    forEachTopic(*topics, [](Topic &topic) {
+        if (topic.identifier && !topic.identifier->isEmpty())
+            return;
+        topic.identifier = makeUuidText();
+        // The children could not name a parent that had no identifier.
+        if (topic.children)
+            for (Topic &child : *topic.children)
+                child.parentIdentifier = topic.identifier;
+    });
 }
 
 } // namespace corvantis

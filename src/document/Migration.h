@@ -13,4 +13,9 @@ struct Document;
 // only skips the step or field concerned.
 void migrateToCurrentVersion(const PackageFolder &package, Document &document);
 
+// Gives every topic stored without an identifier (or with an empty one) a
+// fresh one, and points its children at it, so that it can be selected:
+// without one, each look-up would make up another.
+void assignMissingTopicIdentifiers(Document &document);
+
 } // namespace corvantis

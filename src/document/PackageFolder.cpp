@@ -172,17 +172,20 @@ private:
     qint64 m_totalSize = 0;
 };
 
-bool copyFile(const QString &source, const QString &target, QString *error)
+// The helpers below write one member of a new package; on failure `reason`
+// says why without naming where the new package is being written, which is
+// a hidden folder the user never sees.
+
+bool copyFile(const QString &source, const QString &target, QString *reason)
 {
     Descriptor in;
     struct stat info;
-    if (!openRegularFile(source, in, info, error))
+    if (!openRegularFile(source, in, info, reason))
         return false;
     Descriptor out;
     out.fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (out.fd < 0) {
-        setError(error, QCoreApplication::translate("PackageFolder", "Could not create “%1”: %2")
-                            .arg(target, systemError(errno)));
+        setError(reason, systemError(errno));
         return false;
     }
     QByteArray buffer(kChunkSize, Qt::Uninitialized);
@@ -193,20 +196,18 @@ bool copyFile(const QString &source, const QString &target, QString *error)
         if (count == 0)
             return true;
         if (count < 0 || !writeAll(out.fd, buffer.constData(), count)) {
-            setError(error, QCoreApplication::translate("PackageFolder", "Could not copy “%1” to “%2”: %3")
-                                .arg(source, target, systemError(errno)));
+            setError(reason, systemError(errno));
             return false;
         }
     }
 }
 
-bool writeBytes(const QString &target, const QByteArray &bytes, QString *error)
+bool writeBytes(const QString &target, const QByteArray &bytes, QString *reason)
 {
     Descriptor out;
     out.fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (out.fd < 0 || !writeAll(out.fd, bytes.constData(), bytes.size())) {
-        setError(error, QCoreApplication::translate("PackageFolder", "Could not write “%1”: %2")
-                            .arg(target, systemError(errno)));
+        setError(reason, systemError(errno));
         return false;
     }
     return true;
@@ -214,21 +215,24 @@ bool writeBytes(const QString &target, const QByteArray &bytes, QString *error)
 
 // A file still on disk joins the new package as a second link to the same
 // data; where links are not possible (another file system) it is copied.
-bool linkFile(const PackageFile &file, const QString &target, QString *error)
+bool linkFile(const PackageFile &file, const QString &target, QString *reason)
 {
     const QByteArray source = QFile::encodeName(file.sourcePath());
     struct stat info;
     if (::lstat(source.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        setError(error, QCoreApplication::translate("PackageFolder", "“%1” is no longer a regular file.")
-                            .arg(file.sourcePath()));
+        setError(reason, QCoreApplication::translate("PackageFolder", "“%1” is no longer a regular file.")
+                             .arg(file.sourcePath()));
         return false;
     }
     if (::link(source.constData(), QFile::encodeName(target).constData()) == 0)
         return true;
-    return copyFile(file.sourcePath(), target, error);
+    return copyFile(file.sourcePath(), target, reason);
 }
 
-bool writeTree(const PackageFolder &folder, const QString &path, int depth, QString *error)
+// Writes the tree into the folder at `path`, which is `relative` within the
+// package (empty at its top). Errors name the member by its place in the
+// package: "Contents.plist: No space left on device".
+bool writeTree(const PackageFolder &folder, const QString &path, const QString &relative, int depth, QString *error)
 {
     if (depth > PackageLimits().maxDepth) {
         setError(error, QCoreApplication::translate("PackageFolder", "The folders of the package are nested too deeply."));
@@ -236,24 +240,28 @@ bool writeTree(const PackageFolder &folder, const QString &path, int depth, QStr
     }
     for (const auto &[name, entry] : folder.entries()) {
         const QString target = childPath(path, name);
+        const QString member = relative.isEmpty() ? name : childPath(relative, name);
+        QString reason;
         bool written = false;
         if (const auto *child = std::get_if<std::shared_ptr<PackageFolder>>(&entry)) {
             written = ::mkdir(QFile::encodeName(target).constData(), 0777) == 0;
             if (!written)
-                setError(error, QCoreApplication::translate("PackageFolder", "Could not create the folder “%1”: %2")
-                                    .arg(target, systemError(errno)));
-            written = written && writeTree(**child, target, depth + 1, error);
+                reason = systemError(errno);
+            else if (!writeTree(**child, target, member, depth + 1, error))
+                return false;
         } else {
             const PackageFile &file = std::get<PackageFile>(entry);
             if (file.isOnDisk()) {
-                written = linkFile(file, target, error);
+                written = linkFile(file, target, &reason);
             } else {
-                const std::optional<QByteArray> bytes = file.read(error);
-                written = bytes && writeBytes(target, *bytes, error);
+                const std::optional<QByteArray> bytes = file.read(&reason);
+                written = bytes && writeBytes(target, *bytes, &reason);
             }
         }
-        if (!written)
+        if (!written) {
+            setError(error, member + QLatin1String(": ") + reason);
             return false;
+        }
     }
     return true;
 }
@@ -338,7 +346,7 @@ std::optional<PackageFolder> PackageFolder::read(const QString &path, QString *e
 bool PackageFolder::write(const QString &path, QString *error)
 {
     const bool saved = SafeSave::writeFolder(
-        path, [this](const QString &folder, QString *writeError) { return writeTree(*this, folder, 0, writeError); },
+        path, [this](const QString &folder, QString *writeError) { return writeTree(*this, folder, QString(), 0, writeError); },
         error);
     if (saved)
         referToSaved(*this, QFileInfo(path).absoluteFilePath(), 0);

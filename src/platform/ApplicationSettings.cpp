@@ -1,18 +1,11 @@
 #include "platform/ApplicationSettings.h"
 
+#include "BuildInfo.h"
 #include "platform/BundleInfo.h"
 
 namespace corvantis::ApplicationSettings {
 
 namespace {
-
-// Where the information buttons lead.
-constexpr const char *kWebsiteHost = "corvantis.org";
-constexpr const char *kSocialHost = "mastodon.social";
-constexpr const char *kSocialAccount = "corvantis";
-constexpr const char *kStoreHost = "apps.corvantis.org";
-constexpr const char *kStoreIdentifier = "1000000001";
-constexpr const char *kProStoreIdentifier = "1000000002";
 
 std::optional<QUrl> address(const QString &text)
 {
@@ -22,9 +15,15 @@ std::optional<QUrl> address(const QString &text)
     return url;
 }
 
-std::optional<QUrl> pageAddress(const QString &host, const QString &path)
+// A page below the site root; absent when the root is no valid address.
+std::optional<QUrl> pageAddress(const QString &path)
 {
-    return address(QStringLiteral("https://") + host + path);
+    QString root = QString::fromUtf8(build::kWebsiteURL);
+    while (root.endsWith(QLatin1Char('/')))
+        root.chop(1);
+    if (!address(root))
+        return std::nullopt;
+    return address(root + path);
 }
 
 } // namespace
@@ -61,52 +60,55 @@ bool write(const ApplicationSettingsValue<std::int64_t> &setting, std::int64_t v
 
 const std::optional<QUrl> &websiteURL()
 {
-    static const std::optional<QUrl> url = pageAddress(QLatin1String(kWebsiteHost), QString());
+    static const std::optional<QUrl> url = pageAddress(QString());
     return url;
 }
 
 const std::optional<QUrl> &supportURL()
 {
-    static const std::optional<QUrl> url = pageAddress(QLatin1String(kWebsiteHost), QStringLiteral("/support"));
+    static const std::optional<QUrl> url = pageAddress(QStringLiteral("/support"));
     return url;
 }
 
 const std::optional<QUrl> &privacyURL()
 {
-    static const std::optional<QUrl> url = pageAddress(QLatin1String(kWebsiteHost), QStringLiteral("/privacy"));
+    static const std::optional<QUrl> url = pageAddress(QStringLiteral("/privacy"));
     return url;
 }
 
 const std::optional<QUrl> &termsURL()
 {
-    static const std::optional<QUrl> url = pageAddress(QLatin1String(kWebsiteHost), QStringLiteral("/terms"));
+    static const std::optional<QUrl> url = pageAddress(QStringLiteral("/terms"));
     return url;
 }
 
 const std::optional<QUrl> &newsletterURL()
 {
-    static const std::optional<QUrl> url = pageAddress(QLatin1String(kWebsiteHost), QStringLiteral("/newsletter"));
+    static const std::optional<QUrl> url = pageAddress(QStringLiteral("/newsletter"));
     return url;
 }
 
-const std::optional<QUrl> &twitterURL()
+const std::optional<QUrl> &socialURL()
 {
-    static const std::optional<QUrl> url =
-        pageAddress(QLatin1String(kSocialHost), QLatin1Char('/') + QLatin1String(kSocialAccount));
+    static const std::optional<QUrl> url = address(QString::fromUtf8(build::kSocialURL));
     return url;
 }
 
-std::optional<QUrl> appStoreReviewURL(const std::optional<QString> &bundleIdentifier)
+std::optional<QUrl> reviewURL(const std::optional<QString> &bundleIdentifier, const QString &page,
+                              const QString &proPage)
 {
     const bool pro = bundleIdentifier && bundleIdentifier->endsWith(QLatin1String(".pro"));
-    return address(QStringLiteral("itms-apps://") + QLatin1String(kStoreHost) + QStringLiteral("/app/id")
-                   + QLatin1String(pro ? kProStoreIdentifier : kStoreIdentifier)
-                   + QStringLiteral("?action=write-review"));
+    return address(pro ? proPage : page);
 }
 
-std::optional<QUrl> appStoreReviewURL()
+std::optional<QUrl> reviewURL(const std::optional<QString> &bundleIdentifier)
 {
-    return appStoreReviewURL(BundleInfo::main().identifier);
+    return reviewURL(bundleIdentifier, QString::fromUtf8(build::kReviewURL), QString::fromUtf8(build::kProReviewURL));
+}
+
+std::optional<QUrl> reviewURL()
+{
+    return reviewURL(BundleInfo::main().identifier);
 }
 
 } // namespace corvantis::ApplicationSettings

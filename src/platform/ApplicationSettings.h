@@ -53,19 +53,24 @@ bool write(const ApplicationSettingsValue<bool> &setting, bool value, Preference
 bool write(const ApplicationSettingsValue<std::int64_t> &setting, std::int64_t value,
            Preferences &preferences = Preferences::shared());
 
-// The product's web pages; each is absent when its text is no valid address.
-// Built once, on first read.
+// The product's web pages, below the site root set in the build; each is
+// absent when the build sets no valid address. Built once, on first read.
 const std::optional<QUrl> &websiteURL();
 const std::optional<QUrl> &supportURL();
 const std::optional<QUrl> &privacyURL();
 const std::optional<QUrl> &termsURL();
 const std::optional<QUrl> &newsletterURL();
-const std::optional<QUrl> &twitterURL();
+// The product's page on a social network, as the build sets it.
+const std::optional<QUrl> &socialURL();
 
-// The store's review page of the edition that `bundleIdentifier` names (the
-// ".pro" edition when it ends with ".pro"), composed anew at every call.
-std::optional<QUrl> appStoreReviewURL(const std::optional<QString> &bundleIdentifier);
-std::optional<QUrl> appStoreReviewURL();
+// The store's review page of the edition that `bundleIdentifier` names:
+// `proPage` when it ends with ".pro" (case-sensitive), else `page`; absent
+// when that text is no valid address.
+std::optional<QUrl> reviewURL(const std::optional<QString> &bundleIdentifier, const QString &page,
+                              const QString &proPage);
+// The same with the build's two review pages, composed anew at every call.
+std::optional<QUrl> reviewURL(const std::optional<QString> &bundleIdentifier);
+std::optional<QUrl> reviewURL();
 
 } // namespace ApplicationSettings
 

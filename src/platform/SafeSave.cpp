@@ -1,6 +1,7 @@
 #include "platform/SafeSave.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <atomic>
 #include <cerrno>
@@ -16,6 +18,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,9 +27,13 @@ namespace corvantis::SafeSave {
 namespace {
 
 std::atomic<int> failingStep{-1};
+std::function<void(SwapStep)> pauseBeforeStep;
 
+// Whether the test hooks make this step fail; first lets a test pause there.
 bool stepFails(SwapStep step)
 {
+    if (pauseBeforeStep)
+        pauseBeforeStep(step);
     if (failingStep.load() != int(step))
         return false;
     errno = EIO;
@@ -47,6 +54,34 @@ QString systemError(int code)
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
+}
+
+// How a path inside a new package is shown: by its place in the package,
+// never by the hidden folder it is written in; that folder itself by the
+// package's name.
+struct ShownNames
+{
+    QString folder;
+    QString packageName;
+
+    QString operator()(const QString &path) const
+    {
+        if (path == folder)
+            return packageName;
+        if (path.startsWith(folder + QLatin1Char('/')))
+            return path.mid(folder.size() + 1);
+        return path;
+    }
+};
+
+QString failedOn(const QString &shownName, int code)
+{
+    return shownName + QLatin1String(": ") + systemError(code);
+}
+
+bool sameEntry(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 bool exists(const QString &path)
@@ -87,12 +122,11 @@ struct TreeEntries
 
 // Lists every file and folder below `path`, then `path` itself. Symbolic
 // links are flushed with the folder that holds them, never followed.
-bool listTree(const QString &path, TreeEntries &entries, QString *error)
+bool listTree(const QString &path, const ShownNames &shown, TreeEntries &entries, QString *error)
 {
     DIR *dir = ::opendir(encoded(path).constData());
     if (!dir) {
-        setError(error, QCoreApplication::translate("SafeSave", "Could not open the folder “%1”: %2")
-                            .arg(path, systemError(errno)));
+        setError(error, failedOn(shown(path), errno));
         return false;
     }
     bool ok = true;
@@ -106,11 +140,10 @@ bool listTree(const QString &path, TreeEntries &entries, QString *error)
         const QString child = path + QLatin1Char('/') + QFile::decodeName(name);
         struct stat info;
         if (::fstatat(::dirfd(dir), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            setError(error, QCoreApplication::translate("SafeSave", "Could not examine “%1”: %2")
-                                .arg(child, systemError(errno)));
+            setError(error, failedOn(shown(child), errno));
             ok = false;
         } else if (S_ISDIR(info.st_mode)) {
-            ok = listTree(child, entries, error);
+            ok = listTree(child, shown, entries, error);
         } else if (S_ISREG(info.st_mode)) {
             (info.st_nlink > 1 ? entries.linkedFiles : entries.writtenFiles).append(child);
         }
@@ -124,7 +157,7 @@ bool listTree(const QString &path, TreeEntries &entries, QString *error)
 // Runs `flush` on the file opened for reading; false with a message when
 // the file cannot be opened or `flush` fails.
 template <typename Flush>
-bool flushFile(const QString &path, Flush flush, QString *error)
+bool flushFile(const QString &path, const QString &shownName, Flush flush, QString *error)
 {
     const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     const bool flushed = fd >= 0 && flush(fd);
@@ -132,8 +165,7 @@ bool flushFile(const QString &path, Flush flush, QString *error)
     if (fd >= 0)
         ::close(fd);
     if (!flushed)
-        setError(error, QCoreApplication::translate("SafeSave", "Could not flush “%1” to disk: %2")
-                            .arg(path, systemError(code)));
+        setError(error, failedOn(shownName, code));
     return flushed;
 }
 
@@ -143,14 +175,15 @@ bool flushFile(const QString &path, Flush flush, QString *error)
 // after another. A linked file's data was already on disk under the previous
 // package: whatever of it is still only in memory is written out before the
 // flushes, and the folder flushes make its new name durable.
-bool syncTree(const QString &path, QString *error)
+bool syncTree(const QString &path, const ShownNames &shown, QString *error)
 {
     TreeEntries entries;
-    if (!listTree(path, entries, error))
+    if (!listTree(path, shown, entries, error))
         return false;
     // Only a head start: the flushes below report any failure.
     for (const QString &file : std::as_const(entries.writtenFiles)) {
-        flushFile(file, [](int fd) { return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0; }, nullptr);
+        flushFile(file, QString(), [](int fd) { return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0; },
+                  nullptr);
     }
     const auto writeOut = [](int fd) {
         const unsigned flags = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
@@ -161,16 +194,18 @@ bool syncTree(const QString &path, QString *error)
         return (errno == EINVAL || errno == ENOSYS) && ::fsync(fd) == 0;
     };
     for (const QString &file : std::as_const(entries.linkedFiles)) {
-        if (!flushFile(file, writeOut, error))
+        if (!flushFile(file, shown(file), writeOut, error))
             return false;
     }
     for (const QString &file : std::as_const(entries.writtenFiles)) {
-        if (!flushFile(file, [](int fd) { return ::fsync(fd) == 0; }, error))
+        if (!flushFile(file, shown(file), [](int fd) { return ::fsync(fd) == 0; }, error))
             return false;
     }
     for (const QString &folder : std::as_const(entries.folders)) {
-        if (!syncFolder(folder, error))
+        if (!syncFolder(folder, nullptr)) {
+            setError(error, failedOn(shown(folder), errno));
             return false;
+        }
     }
     return true;
 }
@@ -178,12 +213,27 @@ bool syncTree(const QString &path, QString *error)
 // Deep enough for any package; a deeper tree is left in place.
 constexpr int kMaxRemovalDepth = 256;
 
-// Removes everything in the open folder by its names on disk, whatever their
-// encoding (a name that is no valid text must not keep a backup alive).
-// Symbolic links are removed, never followed. Keeps going past an entry it
-// cannot remove; false when anything is left.
-bool removeContents(int folderFd, int depth)
+// Whether the open folder is still the one at `path`: a folder that was
+// renamed while it was being emptied (into place as a package, say) must not
+// lose another entry.
+bool stillAt(int folderFd, const QByteArray &path)
 {
+    struct stat open;
+    struct stat named;
+    return ::fstat(folderFd, &open) == 0 && ::lstat(path.constData(), &named) == 0 && sameEntry(open, named);
+}
+
+// Removes everything in the open folder at `path` by its names on disk,
+// whatever their encoding (a name that is no valid text must not keep a
+// backup alive). Symbolic links are removed, never followed. A folder the
+// owner may not write to (a package of mode 555 and so its backups) is made
+// writable first. Keeps going past an entry it cannot remove, but stops as
+// soon as the folder is no longer the one at `path`; false when anything is
+// left.
+bool removeContents(int folderFd, const QByteArray &path, int depth)
+{
+    if (struct stat info; ::fstat(folderFd, &info) == 0 && (info.st_mode & S_IRWXU) != S_IRWXU)
+        ::fchmod(folderFd, (info.st_mode & 07777) | S_IRWXU);
     DIR *dir = ::fdopendir(folderFd);
     if (!dir) {
         ::close(folderFd);
@@ -194,6 +244,10 @@ bool removeContents(int folderFd, int depth)
         const char *name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
+        if (stepFails(SwapStep::RemoveEntry) || !stillAt(::dirfd(dir), path)) {
+            ok = false;
+            break;
+        }
         if (::unlinkat(::dirfd(dir), name, 0) == 0)
             continue;
         if ((errno != EISDIR && errno != EPERM) || depth >= kMaxRemovalDepth) {
@@ -201,8 +255,8 @@ bool removeContents(int folderFd, int depth)
             continue;
         }
         const int child = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const bool emptied = child >= 0 && removeContents(child, depth + 1);
-        ok = emptied && ::unlinkat(::dirfd(dir), name, AT_REMOVEDIR) == 0 && ok;
+        const bool emptied = child >= 0 && removeContents(child, path + '/' + name, depth + 1);
+        ok = emptied && stillAt(::dirfd(dir), path) && ::unlinkat(::dirfd(dir), name, AT_REMOVEDIR) == 0 && ok;
     }
     ::closedir(dir);
     return ok;
@@ -217,8 +271,82 @@ bool removeTree(const QString &path)
     if (!S_ISDIR(info.st_mode))
         return ::unlink(name.constData()) == 0;
     const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    return fd >= 0 && removeContents(fd, 0) && ::rmdir(name.constData()) == 0;
+    return fd >= 0 && removeContents(fd, name, 0) && ::rmdir(name.constData()) == 0;
 }
+
+// How long a save waits for another one of the same package to end.
+constexpr int kSaveLockPatienceMs = 10000;
+
+// An advisory lock on ".<name>.lock" beside a package. A save holds it for
+// its whole run, and the recovery of leftovers takes it before touching
+// anything, so that no process removes what a save in another one is still
+// writing, nor puts a backup back in the middle of a swap. The holder removes
+// the file before letting go; whoever locked the removed file meanwhile tries
+// again on the file now at the name.
+class PackageLock
+{
+public:
+    enum class Outcome { Taken, Busy, Failed };
+
+    PackageLock(const QString &folder, const QString &name)
+        : m_path(encoded(folder + QLatin1Char('/') + QLatin1Char('.') + name + QLatin1String(".lock")))
+    {
+    }
+    PackageLock(const PackageLock &) = delete;
+    PackageLock &operator=(const PackageLock &) = delete;
+    ~PackageLock()
+    {
+        if (m_fd < 0)
+            return;
+        ::unlink(m_path.constData());
+        ::close(m_fd);
+    }
+
+    // Waits for a lock held elsewhere for up to `patienceMs`. On failure
+    // errno says why.
+    Outcome take(int patienceMs)
+    {
+        const QDeadlineTimer deadline(patienceMs);
+        for (;;) {
+            const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd < 0)
+                return Outcome::Failed;
+            const Outcome outcome = lock(fd, deadline);
+            if (outcome != Outcome::Taken) {
+                const int code = errno;
+                ::close(fd);
+                errno = code;
+                return outcome;
+            }
+            struct stat held;
+            struct stat named;
+            if (::fstat(fd, &held) == 0 && ::lstat(m_path.constData(), &named) == 0 && sameEntry(held, named)) {
+                m_fd = fd;
+                return Outcome::Taken;
+            }
+            ::close(fd);
+        }
+    }
+
+private:
+    static Outcome lock(int fd, const QDeadlineTimer &deadline)
+    {
+        for (;;) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                return Outcome::Taken;
+            if (errno == EINTR)
+                continue;
+            if (errno != EWOULDBLOCK)
+                return Outcome::Failed;
+            if (deadline.hasExpired())
+                return Outcome::Busy;
+            QThread::msleep(10);
+        }
+    }
+
+    QByteArray m_path;
+    int m_fd = -1;
+};
 
 constexpr int kSuffixLength = 6;
 
@@ -278,11 +406,12 @@ bool makeFolder(const QString &folder, const QString &name, QString *path, QStri
     return false;
 }
 
-bool moveEntry(const QString &from, const QString &to, std::optional<SwapStep> step, QString *error)
+// Renames; on failure, `error` is `failure` with the system's reason.
+bool moveEntry(const QString &from, const QString &to, std::optional<SwapStep> step, const QString &failure,
+               QString *error)
 {
     if ((step && stepFails(*step)) || ::rename(encoded(from).constData(), encoded(to).constData()) != 0) {
-        setError(error, QCoreApplication::translate("SafeSave", "Could not rename “%1” to “%2”: %3")
-                            .arg(from, to, systemError(errno)));
+        setError(error, failure.arg(systemError(errno)));
         return false;
     }
     return true;
@@ -352,6 +481,21 @@ bool writeFolder(const QString &path, const FolderWriter &writer, QString *error
         return false;
     }
 
+    PackageLock lock(folder, name);
+    switch (lock.take(kSaveLockPatienceMs)) {
+    case PackageLock::Outcome::Taken:
+        break;
+    case PackageLock::Outcome::Busy:
+        //: Saving a mind map that another program is saving at the same time; %1 is its file name.
+        setError(error, QCoreApplication::translate("SafeSave", "“%1” is being saved by another program.").arg(name));
+        return false;
+    case PackageLock::Outcome::Failed:
+        //: Saving a mind map in a folder where no file can be made; %1 is the folder, %2 the reason.
+        setError(error, QCoreApplication::translate("SafeSave", "Could not create a file in “%1”: %2")
+                            .arg(folder, systemError(errno)));
+        return false;
+    }
+
     QString fresh;
     if (!makeFolder(folder, name, &fresh, error))
         return false;
@@ -366,9 +510,14 @@ bool writeFolder(const QString &path, const FolderWriter &writer, QString *error
                             : writeError);
         return discard();
     }
-    if (!syncTree(fresh, error))
+    if (!syncTree(fresh, ShownNames{fresh, name}, error))
         return discard();
 
+    struct stat written;
+    if (::lstat(encoded(fresh).constData(), &written) != 0) {
+        setError(error, failedOn(name, errno));
+        return discard();
+    }
     struct stat previous;
     const bool hadTarget = ::lstat(encoded(target).constData(), &previous) == 0;
     if (hadTarget && S_ISDIR(previous.st_mode))
@@ -377,13 +526,20 @@ bool writeFolder(const QString &path, const FolderWriter &writer, QString *error
     QString backup;
     if (hadTarget) {
         backup = freshSibling(folder, name, "backup");
-        if (!moveEntry(target, backup, SwapStep::MoveTargetAside, error))
+        //: Saving failed while setting the previous version of a mind map aside; %1 is the reason.
+        const QString failure = QCoreApplication::translate("SafeSave", "Could not set the previous version aside: %1");
+        if (!moveEntry(target, backup, SwapStep::MoveTargetAside, failure, error))
             return discard();
     }
-    if (!moveEntry(fresh, target, SwapStep::MoveNewIntoPlace, error)) {
+    //: Saving failed while putting the new version of a mind map in place; %1 is the reason.
+    const QString failure = QCoreApplication::translate("SafeSave", "Could not put the new version in place: %1");
+    if (!moveEntry(fresh, target, SwapStep::MoveNewIntoPlace, failure, error)) {
         if (hadTarget) {
             QString restoreError;
-            if (!moveEntry(backup, target, std::nullopt, &restoreError) && error)
+            //: Saving failed and the previous version of a mind map could not be put back either; %1 is the reason.
+            const QString restoreFailure =
+                QCoreApplication::translate("SafeSave", "Could not put the previous version back: %1");
+            if (!moveEntry(backup, target, std::nullopt, restoreFailure, &restoreError) && error)
                 *error += QLatin1Char('\n') + restoreError;
         }
         return discard();
@@ -392,7 +548,15 @@ bool writeFolder(const QString &path, const FolderWriter &writer, QString *error
     // stays for recovery then.
     if (!syncFolder(folder, error))
         return false;
-    if (hadTarget && (stepFails(SwapStep::RemoveBackup) || !removeTree(backup)))
+    if (!hadTarget)
+        return true;
+    // The backup goes only while the package at the name is the one written
+    // here: it may be all that is left of the document otherwise.
+    const auto stillOurs = [&] {
+        struct stat inPlace;
+        return ::lstat(encoded(target).constData(), &inPlace) == 0 && sameEntry(inPlace, written);
+    };
+    if (stepFails(SwapStep::RemoveBackup) || !stillOurs() || !removeTree(backup))
         // The new package is in place; the stale backup is removed by the
         // next recovery of this path.
         qWarning("Could not remove the backup %s", qPrintable(backup));
@@ -405,6 +569,19 @@ bool recoverFolder(const QString &path, QString *error)
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.absolutePath();
     const QString name = targetInfo.fileName();
+
+    // Never waits: a save going on elsewhere holds what is beside the package.
+    PackageLock lock(folder, name);
+    switch (lock.take(0)) {
+    case PackageLock::Outcome::Taken:
+        break;
+    case PackageLock::Outcome::Busy:
+        return true;
+    case PackageLock::Outcome::Failed:
+        setError(error, QCoreApplication::translate("SafeSave", "Could not create a file in “%1”: %2")
+                            .arg(folder, systemError(errno)));
+        return false;
+    }
 
     bool ok = true;
     QString newestBackup;
@@ -430,7 +607,9 @@ bool recoverFolder(const QString &path, QString *error)
     }
 
     if (!exists(target) && !newestBackup.isEmpty()) {
-        if (!moveEntry(newestBackup, target, std::nullopt, error) || !syncFolder(folder, error))
+        //: Opening a mind map whose interrupted save left only its previous version; %1 is the reason.
+        const QString failure = QCoreApplication::translate("SafeSave", "Could not put the previous version back: %1");
+        if (!moveEntry(newestBackup, target, std::nullopt, failure, error) || !syncFolder(folder, error))
             return false;
         backups.removeOne(newestBackup);
     }
@@ -452,6 +631,11 @@ bool isLeftoverName(const QString &fileName)
 void setFailingStepForTesting(std::optional<SwapStep> step)
 {
     failingStep.store(step ? int(*step) : -1);
+}
+
+void setPauseForTesting(std::function<void(SwapStep)> pause)
+{
+    pauseBeforeStep = std::move(pause);
 }
 
 } // namespace corvantis::SafeSave

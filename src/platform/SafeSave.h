@@ -30,22 +30,30 @@ using FolderWriter = std::function<bool(const QString &folderPath, QString *erro
 // from elsewhere (the previous package) rather than written: it is written
 // out but not flushed on its own, as its data is already on disk.
 // On any failure the previous package stays whole at `path` and `error` says
-// why. A symbolic link at `path` is resolved: its target is replaced.
+// why, naming the member concerned by its place in the package. A symbolic
+// link at `path` is resolved: its target is replaced. The save holds an
+// advisory lock beside the package for its whole run, waiting a while for
+// one that another process holds; the backup is removed only if the package
+// in place afterwards is still the one written.
 bool writeFolder(const QString &path, const FolderWriter &writer, QString *error = nullptr);
 
 // Cleans what an interrupted folder save left beside `path`: temporaries
 // being written are removed; when the package itself is missing but a backup
 // of it exists, the newest backup is put back; backups of a package that is
-// in place are removed. Returns false with a message when a step fails.
+// in place are removed. Leaves everything alone while a save of the package
+// is going on (in any process). Returns false with a message when a step
+// fails.
 bool recoverFolder(const QString &path, QString *error = nullptr);
 
 // Whether a file name is one of the temporaries or backups above, which must
 // never be taken for a document.
 bool isLeftoverName(const QString &fileName);
 
-// Steps of the folder swap, which tests can make fail to check that the
-// previous package survives.
-enum class SwapStep { MoveTargetAside, MoveNewIntoPlace, RemoveBackup };
+// Steps of the folder swap (and of every removal of a leftover, before each
+// entry), which tests can make fail to check that the previous package
+// survives, or pause at to act in between.
+enum class SwapStep { MoveTargetAside, MoveNewIntoPlace, RemoveBackup, RemoveEntry };
 void setFailingStepForTesting(std::optional<SwapStep> step);
+void setPauseForTesting(std::function<void(SwapStep)> pause);
 
 } // namespace corvantis::SafeSave

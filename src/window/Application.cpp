@@ -1,11 +1,14 @@
 #include "window/Application.h"
 
 #include "BuildInfo.h"
+#include "platform/BundleInfo.h"
 #include "platform/Preferences.h"
 #include "platform/reporting/ReportingClient.h"
 #include "window/DocumentWindow.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 #include <clocale>
 
@@ -17,6 +20,9 @@ Application::Application(QObject *parent) : QObject(parent)
     QCoreApplication::setApplicationName(QString::fromUtf8(build::kAppName));
     QCoreApplication::setOrganizationName(QString::fromUtf8(build::kAppName));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(build::kAppVersion));
+    // The desktop matches the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.corvantis.Corvantis"));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(appIconImage())));
     // The property-list reader parses numbers in the C locale only.
     std::setlocale(LC_NUMERIC, "C");
 

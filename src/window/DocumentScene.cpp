@@ -1,10 +1,11 @@
 #include "window/DocumentScene.h"
 
+#include "commands/DocumentMenus.h"
+
 #include "platform/widgets/PackageNames.h"
 #include "window/DocumentSession.h"
 #include "window/DocumentStorage.h"
 #include "window/DocumentWindow.h"
-#include "window/DocumentWindowMenus.h"
 #include "canvas/state/WindowActions.h"
 
 #include <QAction>
@@ -118,7 +119,7 @@ DocumentWindow *DocumentScene::addWindow(DocumentSession *session)
         m_dialogs.showError(window, couldNotSave(window->session()->displayName()), reason);
     });
     installCommands(*window);
-    installMenus(*window);
+    installMenus(*window, window->actions(), *window->context());
     m_windows.append(window);
     connect(window, &DocumentWindow::closed, this, [this, window] { m_windows.removeAll(window); });
     connect(window, &QObject::destroyed, this, [this, window] { m_windows.removeAll(window); });

@@ -10,6 +10,11 @@
 #include "canvas/view/CanvasView.h"
 #include "canvas/interaction/TopicDragging.h"
 #include "canvas/interaction/TopicResizing.h"
+#include "panels/ColorScheme.h"
+#include "panels/InformationCommands.h"
+#include "panels/OutlineDock.h"
+#include "panels/SearchView.h"
+#include "panels/SettingsView.h"
 #include "platform/Preferences.h"
 #include "inspector/InspectorView.h"
 #include "platform/widgets/FloatingPanel.h"
@@ -25,6 +30,8 @@
 #include "window/StickerPickerPresenter.h"
 #include "window/TopicCommands.h"
 #include "canvas/state/WindowActions.h"
+#include "commands/MenuCommands.h"
+#include "commands/SettingsButton.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -56,8 +63,14 @@ DocumentWindow::DocumentWindow(DocumentSession *session, Preferences &preference
     mirrorPanelState(*m_context, preferences);
 
     makeCommands();
+    addInformationCommands(*m_actions, preferences, this);
     makeContent();
     makeHosts();
+    presentationHost(WindowContext::Flag::IsSettingsPresented)
+        ->setDialogMaker([&preferences](WindowContext &context, QWidget *window) {
+            return new SettingsView(preferences, &context, window);
+        });
+    new ColorSchemeViewModifier(preferences, this);
 
     connect(m_session, &DocumentSession::modifiedChanged, this, &QWidget::setWindowModified);
     connect(m_session, &DocumentSession::filePathChanged, this, &DocumentWindow::updateTitle);
@@ -109,9 +122,13 @@ void DocumentWindow::makeContent()
     new CanvasKeyboardNavigation(view, m_context);
     layout->addWidget(view);
     setCentralWidget(area);
+    addMenuCommands(*m_actions, *m_context, view);
+    OutlineDock::attach(*this, *m_context);
 
     // Later panels are drawn above earlier ones.
-    m_searchPanel = new FloatingPanel(FloatingPanel::Placement::topLeading, true, {}, area);
+    m_searchPanel = new FloatingPanel(FloatingPanel::Placement::topLeading, true, [this](QWidget *panel) {
+        return new SearchView(*m_context, panel);
+    }, area);
     m_inspectorPanel = new FloatingPanel(FloatingPanel::Placement::topTrailing, true, [this](QWidget *panel) {
         return new InspectorView(*m_context, panel);
     }, area);
@@ -137,6 +154,11 @@ void DocumentWindow::makeHosts()
         m_hosts.append(new PresentationHost(*m_context, flag, this));
     m_hosts.append(new PresentationHost(*m_context, Flag::IsImagePickerPresented, this, makeImageImporter));
     presentationHost(Flag::IsThemePickerPresented)->setDialogMaker(makeThemePicker);
+    if (auto *settings = qobject_cast<SettingsButton *>(m_actions->button(QStringLiteral("SettingsButton")))) {
+        const PresentationHost *host = presentationHost(Flag::IsSettingsPresented);
+        connect(host, &PresentationHost::canPresentChanged, settings, &SettingsButton::setCanPresent);
+        settings->setCanPresent(host->canPresent());
+    }
     new StickerPickerPresenter(*m_context, *m_actions, this);
     new ExportController(*m_context, this);
     new PrintController(*m_context, this);

@@ -35,4 +35,12 @@ void PresentationHost::flagChanged(WindowContext::Flag flag, bool value)
     m_dialog->open();
 }
 
+void PresentationHost::setDialogMaker(DialogMaker makeDialog)
+{
+    const bool could = canPresent();
+    m_makeDialog = std::move(makeDialog);
+    if (canPresent() != could)
+        emit canPresentChanged(canPresent());
+}
+
 } // namespace corvantis

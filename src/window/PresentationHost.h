@@ -24,10 +24,15 @@ public:
 
     PresentationHost(WindowContext &context, WindowContext::Flag flag, QWidget *window, DialogMaker makeDialog = {});
 
-    void setDialogMaker(DialogMaker makeDialog) { m_makeDialog = std::move(makeDialog); }
+    void setDialogMaker(DialogMaker makeDialog);
+    // Whether the host has a dialog to show.
+    bool canPresent() const { return bool(m_makeDialog); }
     WindowContext::Flag flag() const { return m_flag; }
     // The dialog shown now, or null.
     QDialog *dialog() const { return m_dialog; }
+
+signals:
+    void canPresentChanged(bool canPresent);
 
 private:
     void flagChanged(WindowContext::Flag flag, bool value);

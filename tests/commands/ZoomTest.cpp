@@ -3,6 +3,11 @@
 #include "canvas/state/ZoomFactors.h"
 #include "commands/ZoomInButton.h"
 #include "commands/ZoomOutButton.h"
+#include "commands/ZoomPicker.h"
+#include "canvas/state/WindowActions.h"
+
+#include <QAction>
+#include <QUndoStack>
 #include "document/DocumentModel.h"
 
 #include <gtest/gtest.h>
@@ -127,34 +132,62 @@ TEST(ZoomButtons, ZoomBetweenEntriesStepsToTheNeighbours)
     EXPECT_EQ(zoomOf(model), 6.0);
 }
 
-TEST(ZoomButtons, MissingZoomOrViewStateOrDocument)
+TEST(ZoomButtons, MissingZoomCountsAsActualSize)
 {
-    // A view state without a zoom: the steps have nothing to step from;
-    // Actual Size sets 1.
+    // What the canvas draws: an absent zoom is 1, so the steps start there.
     DocumentModel noZoom(documentAtZoom(std::nullopt));
     ZoomInButton zoomIn(&noZoom);
     ZoomOutButton zoomOut(&noZoom);
     ZoomActualSizeButton actualSize(&noZoom);
     EXPECT_TRUE(zoomIn.action()->isEnabled());
-    EXPECT_TRUE(zoomOut.action()->isEnabled());
-    EXPECT_TRUE(actualSize.action()->isEnabled());
+    EXPECT_FALSE(actualSize.action()->isEnabled());
     zoomIn.action()->trigger();
+    EXPECT_EQ(zoomOf(noZoom), 1.25);
+    noZoom.setDocument(documentAtZoom(std::nullopt));
     zoomOut.action()->trigger();
-    EXPECT_EQ(zoomOf(noZoom), std::nullopt);
-    actualSize.action()->trigger();
-    EXPECT_EQ(zoomOf(noZoom), 1.0);
+    EXPECT_EQ(zoomOf(noZoom), 0.75);
+}
 
-    // No view state: nothing is written.
+TEST(ZoomButtons, WithoutViewStateOrDocumentEveryStepIsDisabled)
+{
     DocumentModel noViewState(documentAtZoom(std::nullopt, false));
-    ZoomActualSizeButton actualSizeWithout(&noViewState);
-    actualSizeWithout.action()->trigger();
+    ZoomInButton zoomIn(&noViewState);
+    ZoomOutButton zoomOut(&noViewState);
+    ZoomActualSizeButton actualSize(&noViewState);
+    for (ZoomButton *button : std::initializer_list<ZoomButton *>{&zoomIn, &zoomOut, &actualSize}) {
+        EXPECT_FALSE(button->action()->isEnabled());
+        button->action()->trigger();
+    }
     EXPECT_FALSE(noViewState.document().viewState.has_value());
     EXPECT_EQ(noViewState.undoStack()->count(), 0);
 
-    // No document at all.
     ZoomInButton detached(nullptr);
     EXPECT_FALSE(detached.action()->isEnabled());
     detached.action()->trigger();
+}
+
+TEST(ZoomButtons, HostileStoredZoomsStepFromWhatTheCanvasDraws)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { double stored; std::optional<double> afterIn, afterOut; };
+    // Not drawable (NaN, infinities, 0, negative) is drawn at 1; a huge zoom
+    // is drawn at the canvas's largest.
+    const Case cases[] = {
+        {std::nan(""), 1.25, 0.75}, {inf, 1.25, 0.75}, {-inf, 1.25, 0.75},
+        {0, 1.25, 0.75},            {-5, 1.25, 0.75},  {1e300, std::nullopt, 6},
+    };
+    for (const Case &c : cases) {
+        DocumentModel model(documentAtZoom(c.stored));
+        ZoomInButton zoomIn(&model);
+        ZoomOutButton zoomOut(&model);
+        EXPECT_EQ(zoomIn.action()->isEnabled(), c.afterIn.has_value()) << c.stored;
+        zoomIn.action()->trigger();
+        if (c.afterIn)
+            EXPECT_EQ(zoomOf(model), c.afterIn) << c.stored;
+        model.setDocument(documentAtZoom(c.stored));
+        zoomOut.action()->trigger();
+        EXPECT_EQ(zoomOf(model), c.afterOut) << c.stored;
+    }
 }
 
 TEST(ZoomButtons, TitlesAndHelp)
@@ -168,4 +201,69 @@ TEST(ZoomButtons, TitlesAndHelp)
     EXPECT_EQ(actualSize.action()->text(), "Actual Size");
     EXPECT_EQ(actualSize.action()->toolTip(), "Actual Size");
     EXPECT_TRUE(zoomIn.action()->icon().isNull());
+}
+
+TEST(ZoomPicker, TitleIsTheDrawnZoomCutToAWholePercent)
+{
+    const std::pair<double, const char *> cases[] = {
+        {0.29, "28%"}, {1.37, "137%"}, {1, "100%"}, {0.1, "10%"}, {6, "600%"},
+        // What the canvas draws for zooms it cannot draw as stored.
+        {std::nan(""), "100%"}, {std::numeric_limits<double>::infinity(), "100%"}, {0, "100%"}, {-5, "100%"},
+        {1e300, "10000%"},
+    };
+    for (const auto &[zoom, text] : cases)
+        EXPECT_EQ(zoomPercentageText(zoom), QString::fromLatin1(text)) << zoom;
+}
+
+TEST(ZoomPicker, ChecksTheRowOfAnExactZoomOnly)
+{
+    WindowActions actions;
+    const auto checkedRows = [](const QMenu &picker) {
+        QStringList rows;
+        for (const QAction *row : picker.actions())
+            if (row->isChecked())
+                rows << row->text();
+        return rows;
+    };
+    struct Case { std::optional<double> stored; const char *title; QStringList checked; };
+    const Case cases[] = {
+        {0.29, "28%", {}}, {1.37, "137%", {}}, {std::nan(""), "100%", {"100%"}},
+        {1e300, "10000%", {}}, {std::nullopt, "100%", {"100%"}}, {1.25, "125%", {"125%"}},
+    };
+    for (const Case &c : cases) {
+        DocumentModel model(documentAtZoom(c.stored));
+        ZoomPicker picker(&model, actions);
+        EXPECT_EQ(picker.title(), QString::fromLatin1(c.title));
+        EXPECT_EQ(checkedRows(picker), c.checked) << c.title;
+        EXPECT_TRUE(picker.isEnabled());
+    }
+
+    DocumentModel model(documentAtZoom(1.37));
+    ZoomPicker picker(&model, actions);
+    // Twelve rows, a divider, the two fit entries.
+    ASSERT_EQ(picker.actions().size(), 15);
+    EXPECT_TRUE(picker.actions()[12]->isSeparator());
+    EXPECT_EQ(picker.actions()[13]->text(), "ZoomToSelectionButton");
+    picker.actions()[6]->trigger();
+    EXPECT_EQ(zoomOf(model), 1.5);
+    EXPECT_EQ(picker.title(), "150%");
+    EXPECT_EQ(checkedRows(picker), QStringList{"150%"});
+    // Picking the zoom shown again is no step.
+    picker.actions()[6]->trigger();
+    EXPECT_EQ(model.undoStack()->count(), 1);
+    EXPECT_EQ(checkedRows(picker), QStringList{"150%"});
+}
+
+TEST(ZoomPicker, DisabledWithoutDocumentOrViewState)
+{
+    WindowActions actions;
+    ZoomPicker detached(nullptr, actions);
+    EXPECT_FALSE(detached.isEnabled());
+    EXPECT_EQ(detached.title(), "100%");
+
+    DocumentModel noViewState(documentAtZoom(std::nullopt, false));
+    ZoomPicker picker(&noViewState, actions);
+    EXPECT_FALSE(picker.isEnabled());
+    picker.actions()[7]->trigger();
+    EXPECT_FALSE(noViewState.document().viewState.has_value());
 }

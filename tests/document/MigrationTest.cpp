@@ -324,3 +324,31 @@ TEST_F(MigrationWithStoredTheme, VersionOneSkipsTheThemeStepWhenNoStoredThemeIsF
         EXPECT_EQ(document.info, Info{5});
     }
 }
+
+TEST(OpeningTopics, TopicsWithoutIdentifiersGetOneThatStays)
+{
+    Document stored = Document::makeNew();
+    Topic root;  // no identifier at all
+    root.label = QStringLiteral("root");
+    Topic child(QStringLiteral(""));  // an empty one
+    child.children = QList<Topic>{Topic(QStringLiteral("kept"))};
+    root.children = QList<Topic>{child};
+    stored.contents->topics = QList<Topic>{root};
+    const std::optional<PackageFolder> package = stored.write();
+    ASSERT_TRUE(package);
+
+    const Document read = readPackage(*package);
+    const Topic &openedRoot = rootTopic(read);
+    ASSERT_TRUE(openedRoot.identifier);
+    EXPECT_FALSE(openedRoot.identifier->isEmpty());
+    // The same identifier on every look-up, so the topic can be selected.
+    EXPECT_EQ(openedRoot.id(), openedRoot.id());
+    const Topic &openedChild = openedRoot.children->at(0);
+    ASSERT_TRUE(openedChild.identifier);
+    EXPECT_FALSE(openedChild.identifier->isEmpty());
+    EXPECT_NE(openedChild.identifier, openedRoot.identifier);
+    EXPECT_EQ(openedChild.parentIdentifier, openedRoot.identifier);
+    // A topic that had one keeps it, and its link to its parent follows.
+    EXPECT_EQ(openedChild.children->at(0).identifier, QStringLiteral("kept"));
+    EXPECT_EQ(openedChild.children->at(0).parentIdentifier, openedChild.identifier);
+}

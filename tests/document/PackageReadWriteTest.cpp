@@ -1,4 +1,5 @@
 #include "document/PackageTestSupport.h"
+#include "platform/PlistTestSupport.h"
 
 #include "document/Document.h"
 #include "document/ResourceManager.h"
@@ -220,25 +221,49 @@ TEST(PackageRead, RefusesAMemberThatCanNoLongerBeRead)
     EXPECT_TRUE(error.message.contains("Contents.plist")) << error.message.toStdString();
 }
 
-TEST(PackageRead, OpensAMemberThatDoesNotDecodeAsAnAbsentPart)
+// A member that is no property list, one of values of the wrong kind, one
+// nested too deeply and a small binary one that would expand past what
+// reading takes in.
+QList<QByteArray> undecodableMembers()
 {
-    const QByteArray garbage("\x01not a property list");
-    const QByteArray wrongKind = xml(makeDictionary({{"Document Version", "five"}, {"Zoom Scale", "big"},
-                                                 {"Topics", "none"}, {"Label", 12}}));
-    for (const QByteArray &bytes : {garbage, wrongKind}) {
-        for (const QString &member : kMembers) {
+    BinaryPlistBuilder doubling;
+    for (std::uint64_t level = 0; level < 60; ++level)
+        doubling.addArray({level + 1, level + 1});
+    doubling.addArray();
+    return {QByteArray("\x01not a property list"),
+            xml(makeDictionary({{"Document Version", "five"}, {"Zoom Scale", "big"}, {"Topics", "none"}, {"Label", 12}})),
+            deeplyNestedBinaryPlist(quint32(plist::kMaxDepth + 1)), deeplyNestedBinaryPlist(200000), doubling.build(0)};
+}
+
+TEST(PackageRead, MemberOtherThanTheBodyThatDoesNotDecodeIsAnAbsentPart)
+{
+    for (const QByteArray &bytes : undecodableMembers()) {
+        for (const QString &member : {QStringLiteral("Info.plist"), QStringLiteral("ViewState.plist"),
+                                      QStringLiteral("Theme.plist")}) {
             PackageFolder package = goodPackage();
             package.insert(member, PackageFile(bytes));
             const std::optional<Document> document = Document::read(package);
             ASSERT_TRUE(document) << member.toStdString();
             EXPECT_EQ(document->info.has_value(), member != "Info.plist");
             EXPECT_EQ(document->viewState.has_value(), member != "ViewState.plist");
-            EXPECT_EQ(document->contents.has_value(), member != "Contents.plist");
             EXPECT_EQ(document->theme.has_value(), member != "Theme.plist");
+            EXPECT_TRUE(document->contents);
             EXPECT_EQ(document->undecodedMembers, (QMap<QString, QByteArray>{{member, bytes}}));
             // Kept byte for byte for the next save.
             EXPECT_EQ(memberBytes(written(*document), member), bytes) << member.toStdString();
         }
+    }
+}
+
+TEST(PackageRead, BodyThatDoesNotDecodeRefusesThePackage)
+{
+    for (const QByteArray &bytes : undecodableMembers()) {
+        PackageFolder package = goodPackage();
+        package.insert("Contents.plist", PackageFile(bytes));
+        DocumentReadError error;
+        EXPECT_FALSE(Document::read(package, &error));
+        EXPECT_TRUE(error.message.startsWith("The document is damaged: its part “Contents.plist”"))
+            << error.message.toStdString();
     }
 }
 
@@ -270,19 +295,6 @@ TEST(PackageRead, DamagedThemeSurvivesSavesUntilAThemeIsChosen)
     ASSERT_TRUE(withTheme);
     EXPECT_EQ(withTheme->theme, Theme(kDefaultTheme));
     EXPECT_TRUE(withTheme->undecodedMembers.isEmpty());
-}
-
-TEST(PackageRead, DeeplyNestedBinaryMemberIsRefusedWithoutACrash)
-{
-    for (quint32 depth : {quint32(plist::kMaxDepth + 1), quint32(200000)}) {
-        PackageFolder package = goodPackage();
-        const QByteArray deep = deeplyNestedBinaryPlist(depth);
-        package.insert("Contents.plist", PackageFile(deep));
-        const std::optional<Document> document = Document::read(package);
-        ASSERT_TRUE(document) << depth;
-        EXPECT_EQ(document->contents, std::nullopt);
-        EXPECT_EQ(document->undecodedMembers.value("Contents.plist"), deep);
-    }
 }
 
 TEST(PackageRead, BinaryMembersOpenAndAreSavedAsXml)

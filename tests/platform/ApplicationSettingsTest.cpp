@@ -1,6 +1,5 @@
 #include "platform/ApplicationSettings.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -76,18 +75,28 @@ TEST_F(ApplicationSettingsTest, ValueOfAnotherTypeGivesTheDefaultAndStaysStored)
     EXPECT_EQ(preferences.string("Inspector Selected Tab Index"), "2");
 }
 
-TEST(ApplicationSettingsAddresses, ReviewAddressFollowsTheEdition)
+TEST(ApplicationSettingsAddresses, ReviewPageFollowsTheEdition)
 {
-    const QString plain = settings::appStoreReviewURL(std::nullopt)->toString();
-    const QString pro = settings::appStoreReviewURL(QString("org.corvantis.Corvantis.pro"))->toString();
-    EXPECT_NE(plain, pro);
-    const QRegularExpression shape("^itms-apps://[a-z.]+/app/id[0-9]+\\?action=write-review$");
-    EXPECT_TRUE(shape.match(plain).hasMatch()) << plain.toStdString();
-    EXPECT_TRUE(shape.match(pro).hasMatch()) << pro.toStdString();
-    for (const char *identifier : {"org.corvantis.Corvantis.Pro", "org.pro.Corvantis", "pro", ""})
-        EXPECT_EQ(settings::appStoreReviewURL(QString(identifier))->toString(), plain) << identifier;
-    EXPECT_EQ(settings::appStoreReviewURL("x.pro")->toString(), pro);
-    EXPECT_EQ(settings::appStoreReviewURL()->toString(), plain);
+    const QString page = "https://store.example/app/1/review";
+    const QString proPage = "https://store.example/app/2/review";
+    const struct
+    {
+        std::optional<QString> identifier;
+        bool pro;
+    } cases[] = {
+        {QString("org.corvantis.Corvantis.pro"), true}, {QString("x.pro"), true},
+        {QString("org.corvantis.Corvantis.Pro"), false}, {QString("org.pro.Corvantis"), false},
+        {QString("pro"), false}, {QString(""), false}, {std::nullopt, false},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QUrl> url = settings::reviewURL(c.identifier, page, proPage);
+        ASSERT_TRUE(url) << c.identifier.value_or("<none>").toStdString();
+        EXPECT_EQ(url->toString(), c.pro ? proPage : page) << c.identifier.value_or("<none>").toStdString();
+    }
+    // An unset or broken page of the edition gives no address.
+    EXPECT_FALSE(settings::reviewURL(QString("x.pro"), page, ""));
+    EXPECT_FALSE(settings::reviewURL(QString("x"), "https://exa mple/", proPage));
+    EXPECT_FALSE(settings::reviewURL(QString("x"), "not an address", proPage));
 }
 
 TEST(ApplicationSettingsAddresses, PagesOfTheWebSite)
@@ -99,10 +108,8 @@ TEST(ApplicationSettingsAddresses, PagesOfTheWebSite)
     EXPECT_EQ(settings::privacyURL()->toString(), site + "/privacy");
     EXPECT_EQ(settings::termsURL()->toString(), site + "/terms");
     EXPECT_EQ(settings::newsletterURL()->toString(), site + "/newsletter");
-    EXPECT_TRUE(settings::twitterURL()->toString().startsWith("https://"));
     EXPECT_EQ(&settings::supportURL(), &settings::supportURL());
-    for (const std::optional<QUrl> *url : {&settings::websiteURL(), &settings::twitterURL()}) {
-        EXPECT_FALSE((*url)->hasQuery());
-        EXPECT_FALSE((*url)->hasFragment());
-    }
+    EXPECT_FALSE(settings::websiteURL()->hasQuery());
+    EXPECT_FALSE(settings::websiteURL()->hasFragment());
+    EXPECT_EQ(&settings::socialURL(), &settings::socialURL());
 }

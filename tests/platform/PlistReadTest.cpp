@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -168,4 +169,42 @@ TEST(PlistRead, RejectsEveryTruncationOfABinaryList)
     const QByteArray binary = sampleBinary();
     for (qsizetype length = 0; length < binary.size(); ++length)
         EXPECT_FALSE(read(binary.left(length))) << length;
+}
+
+TEST(PlistRead, DatesOutsideWhatCanBeWrittenAreNoDates)
+{
+    // The binary form stores a date as a double, which may hold anything.
+    const auto binaryDate = [](double seconds) {
+        QByteArray bytes("bplist00\x33", 9);
+        const auto bits = std::bit_cast<std::uint64_t>(seconds);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            bytes += char(bits >> shift);
+        bytes += QByteArray("\x08", 1);
+        bytes += QByteArray(6, '\0');
+        bytes += char(1);
+        bytes += char(1);
+        for (std::uint64_t field : {std::uint64_t(1), std::uint64_t(0), std::uint64_t(17)})
+            for (int shift = 56; shift >= 0; shift -= 8)
+                bytes += char(field >> shift);
+        return bytes;
+    };
+    for (double seconds : {1e12, -1e12, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::max()}) {
+        const std::optional<Value> value = read(binaryDate(seconds));
+        ASSERT_TRUE(value) << seconds;
+        EXPECT_FALSE(value->asDate()) << seconds;
+    }
+    // Within bounds a date keeps its exact value, before 2001 too.
+    for (double seconds : {-0.5, 86400.25, -2e9}) {
+        const std::optional<Value> value = read(binaryDate(seconds));
+        ASSERT_TRUE(value && value->asDate()) << seconds;
+        EXPECT_EQ(value->asDate()->secondsSinceReferenceDate, seconds);
+    }
+    // XML dates far off in years.
+    const std::optional<Value> far =
+        read("<plist><array><date>33658-09-27T01:46:40Z</date><date>2001-01-01T00:00:01Z</date></array></plist>");
+    ASSERT_TRUE(far);
+    EXPECT_FALSE(far->asArray()->at(0).asDate());
+    ASSERT_TRUE(far->asArray()->at(1).asDate());
+    EXPECT_EQ(far->asArray()->at(1).asDate()->secondsSinceReferenceDate, 1);
 }

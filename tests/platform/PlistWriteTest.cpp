@@ -129,31 +129,38 @@ TEST(PlistWrite, XmlHasTheStandardHeader)
     EXPECT_TRUE(bytes->contains("<plist version=\"1.0\">\n<dict/>\n</plist>"));
 }
 
-// Written XML is laid out exactly as libplist writes it, so files look the
-// same whichever wrote them.
-TEST(PlistWrite, XmlMatchesLibplistLayout)
+// Written XML holds one element to a line without indentation, however deep:
+// indenting by depth made deep maps several times larger than what they
+// hold. libplist reads it back to the same tree.
+TEST(PlistWrite, XmlIsOneElementToALineWithoutIndentation)
 {
     Dictionary dictionary;
     dictionary.insert("text", QString::fromUtf8("a<b>&c \"' ]]> ä😀\r\n"));
     dictionary.insert("k<&>", "");
     dictionary.insert("numbers", Array{Value(0), Value(-1), Value(std::numeric_limits<std::int64_t>::min()),
                                        Value(0.0), Value(1.0), Value(0.1), Value(1e16), Value(1e17), Value(1e-7),
-                                       Value(5e-324), Value(std::numeric_limits<double>::quiet_NaN()),
-                                       Value(std::numeric_limits<double>::infinity()),
+                                       Value(5e-324), Value(std::numeric_limits<double>::infinity()),
                                        Value(-std::numeric_limits<double>::infinity())});
     dictionary.insert("flags", Array{Value(true), Value(false)});
-    dictionary.insert("dates", Array{Value(Date{0}), Value(Date{-978307200.5}), Value(Date{1e9 + 0.75}),
+    dictionary.insert("dates", Array{Value(Date{0}), Value(Date{-978307200}), Value(Date{1e9}),
                                      Value(Date{double(std::numeric_limits<std::int32_t>::min())})});
     dictionary.insert("data", Array{Value(QByteArray()), Value(QByteArray(1, '\xab')), Value(QByteArray(200, '\x5a'))});
     dictionary.insert("empty", Array{Value(Array()), Value(Dictionary())});
-    // Base64 lines narrow with depth, down to a limit.
-    Value deepData(QByteArray(100, '\x01'));
+    Value deep(QByteArray(100, '\x01'));
     for (int level = 0; level < 10; ++level)
-        deepData = Value(Array{std::move(deepData)});
-    dictionary.insert("deep", std::move(deepData));
+        deep = Value(Array{std::move(deep)});
+    dictionary.insert("deep", std::move(deep));
+    const Value value(std::move(dictionary));
 
-    const std::optional<QByteArray> ours = write(Value(std::move(dictionary)), Format::Xml);
+    const std::optional<QByteArray> ours = write(value, Format::Xml);
     ASSERT_TRUE(ours);
+    for (const QByteArray &line : ours->split('\n')) {
+        EXPECT_FALSE(line.startsWith('\t') || line.startsWith(' ')) << line.toStdString();
+        EXPECT_LE(line.size(), 120) << line.toStdString();
+    }
+    EXPECT_EQ(read(*ours), value);
+
+    // What libplist makes of it is what it was given.
     plist_t tree = nullptr;
     plist_from_xml(ours->constData(), std::uint32_t(ours->size()), &tree);
     ASSERT_TRUE(tree);
@@ -162,7 +169,28 @@ TEST(PlistWrite, XmlMatchesLibplistLayout)
     plist_to_xml(tree, &theirs, &length);
     plist_free(tree);
     ASSERT_TRUE(theirs);
-    const QByteArray libplistXml(theirs, qsizetype(length));
+    EXPECT_EQ(read(QByteArray(theirs, qsizetype(length))), value);
     plist_to_xml_free(theirs);
-    EXPECT_EQ(*ours, libplistXml);
+}
+
+TEST(PlistWrite, KeysAlikeOnceUnwritableCharactersAreDroppedAreWrittenOnce)
+{
+    Dictionary dictionary;
+    dictionary.insert("Label\u0002", "first");
+    dictionary.insert("Label", "second");
+    dictionary.insert(QString(QChar(u'\0')) + "Label", "third");
+    dictionary.insert("Other", "kept");
+    // XML holds no U+0002, binary no U+0000: the first of the keys alike stays.
+    const std::pair<Format, Dictionary> cases[] = {
+        {Format::Xml, Dictionary({{"Label", "first"}, {"Other", "kept"}})},
+        {Format::Binary, Dictionary({{"Label\u0002", "first"}, {"Label", "second"}, {"Other", "kept"}})},
+    };
+    for (const auto &[format, expected] : cases) {
+        const std::optional<QByteArray> bytes = write(Value(dictionary), format);
+        ASSERT_TRUE(bytes);
+        const std::optional<Value> back = read(*bytes);
+        ASSERT_TRUE(back && back->asDictionary());
+        EXPECT_EQ(back->asDictionary()->entries(), expected.entries()) << int(format);
+    }
+    EXPECT_EQ(write(Value(dictionary), Format::Xml)->count("<key>Label</key>"), 1);
 }

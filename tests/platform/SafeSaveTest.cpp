@@ -1,13 +1,18 @@
 #include "platform/SafeSave.h"
 
+#include "support/RerunTest.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace corvantis;
@@ -59,6 +64,25 @@ SafeSave::FolderWriter writing(const QMap<QString, QByteArray> &files)
         }
         return true;
     };
+}
+
+// The one backup beside the package, or nothing.
+QString backupIn(const QString &folder)
+{
+    const QStringList backups = QDir(folder).entryList({".Map.corvantis.backup-*"}, QDir::AllEntries | QDir::Hidden);
+    return backups.size() == 1 ? folder + "/" + backups.first() : QString();
+}
+
+// Waits for a file another process makes; false after 30 s.
+bool waitForFile(const QString &path)
+{
+    const QDeadlineTimer deadline(30000);
+    while (!QFile::exists(path)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 class PackageSafeSave : public ::testing::Test
@@ -208,4 +232,104 @@ TEST_F(PackageSafeSave, ReplacedPackageWithANameThatIsNotTextLeavesNoBackup)
     QString error;
     ASSERT_TRUE(SafeSave::writeFolder(package, writing(replacement), &error)) << error.toStdString();
     EXPECT_EQ(names(dir.path()), QStringList{"Map.corvantis"});
+}
+
+TEST_F(PackageSafeSave, RecoveryInAnotherProcessLeavesALiveSaveAlone)
+{
+    // The saving process: pauses before each step of its swap until told to
+    // go on, and must succeed.
+    const QString signalPath = qEnvironmentVariable("CORVANTIS_SAVE_SIGNALS");
+    if (!signalPath.isEmpty()) {
+        SafeSave::setPauseForTesting([&](SafeSave::SwapStep step) {
+            if (step == SafeSave::SwapStep::RemoveEntry)
+                return;
+            writeBytes(signalPath + QStringLiteral("/reached-%1").arg(int(step)), "");
+            EXPECT_TRUE(waitForFile(signalPath + QStringLiteral("/go-%1").arg(int(step))));
+        });
+        QString error;
+        EXPECT_TRUE(SafeSave::writeFolder(qEnvironmentVariable("CORVANTIS_SAVE_PACKAGE"), writing(replacement), &error))
+            << error.toStdString();
+        SafeSave::setPauseForTesting(nullptr);
+        return;
+    }
+
+    QTemporaryDir signalFolder;
+    QProcessEnvironment environment;
+    environment.insert("CORVANTIS_SAVE_SIGNALS", signalFolder.path());
+    environment.insert("CORVANTIS_SAVE_PACKAGE", package);
+    const std::unique_ptr<QProcess> saver = corvantis::testing::startThisTestAgain({}, environment);
+    for (SafeSave::SwapStep step : {SafeSave::SwapStep::MoveTargetAside, SafeSave::SwapStep::MoveNewIntoPlace,
+                                    SafeSave::SwapStep::RemoveBackup}) {
+        ASSERT_TRUE(waitForFile(signalFolder.filePath(QStringLiteral("reached-%1").arg(int(step))))) << int(step);
+        // What opening the package does first, while the save is stopped.
+        const QMap<QString, QByteArray> during = tree(dir.path());
+        EXPECT_TRUE(SafeSave::recoverFolder(package)) << int(step);
+        EXPECT_EQ(tree(dir.path()), during) << int(step);
+        writeBytes(signalFolder.filePath(QStringLiteral("go-%1").arg(int(step))), "");
+    }
+    corvantis::testing::expectPassed(*saver);
+    EXPECT_EQ(tree(package), replacement);
+    EXPECT_EQ(names(dir.path()), QStringList{"Map.corvantis"});
+}
+
+TEST_F(PackageSafeSave, RemovalStopsWhenTheFolderItEmptiesIsMoved)
+{
+    // Another program takes the backup away while it is being removed and
+    // puts something else at its name: neither loses an entry.
+    const QString moved = dir.filePath("Moved");
+    QString decoy;
+    SafeSave::setPauseForTesting([&](SafeSave::SwapStep step) {
+        if (step != SafeSave::SwapStep::RemoveEntry || !decoy.isEmpty())
+            return;
+        decoy = backupIn(dir.path());
+        ASSERT_TRUE(QDir().rename(decoy, moved));
+        QDir().mkpath(decoy);
+        writeBytes(decoy + "/Kept", "kept");
+    });
+    ASSERT_TRUE(SafeSave::writeFolder(package, writing(replacement)));
+    SafeSave::setPauseForTesting(nullptr);
+    EXPECT_EQ(tree(package), replacement);
+    EXPECT_EQ(tree(moved), before);
+    EXPECT_EQ(tree(decoy), (QMap<QString, QByteArray>{{"Kept", "kept"}}));
+}
+
+TEST_F(PackageSafeSave, BackupStaysWhenAnotherPackageTookThePlace)
+{
+    const QMap<QString, QByteArray> theirs{{"Info.plist", "theirs"}};
+    SafeSave::setPauseForTesting([&](SafeSave::SwapStep step) {
+        if (step != SafeSave::SwapStep::RemoveBackup)
+            return;
+        ASSERT_TRUE(QDir().rename(package, dir.filePath("Ours")));
+        QDir().mkpath(package);
+        writeBytes(package + "/Info.plist", "theirs");
+    });
+    ASSERT_TRUE(SafeSave::writeFolder(package, writing(replacement)));
+    SafeSave::setPauseForTesting(nullptr);
+    EXPECT_EQ(tree(package), theirs);
+    ASSERT_FALSE(backupIn(dir.path()).isEmpty());
+    EXPECT_EQ(tree(backupIn(dir.path())), before);
+}
+
+TEST_F(PackageSafeSave, PackageFoldersWithoutWritePermissionLeaveNoBackup)
+{
+    RUN_UNPRIVILEGED();
+    const auto setMode = [](const QString &path, mode_t mode) {
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+    };
+    setMode(package + "/Resources", 0555);
+    setMode(package, 0555);
+    QString error;
+    ASSERT_TRUE(SafeSave::writeFolder(package, writing(replacement), &error)) << error.toStdString();
+    EXPECT_EQ(tree(package), replacement);
+    EXPECT_EQ(names(dir.path()), QStringList{"Map.corvantis"});
+
+    // A backup left by an interrupted save, read-only down to its folders.
+    const QString stale = dir.filePath(".Map.corvantis.backup-Ab12Cd");
+    QDir().mkpath(stale + "/Resources");
+    writeBytes(stale + "/Resources/IMAGE", "old image");
+    setMode(stale + "/Resources", 0555);
+    setMode(stale, 0555);
+    ASSERT_TRUE(SafeSave::recoverFolder(package, &error)) << error.toStdString();
+    EXPECT_EQ(names(dir.path()), QStringList{"Map.corvantis"});
+    setMode(package, 0755);
 }

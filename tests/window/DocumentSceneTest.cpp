@@ -84,25 +84,7 @@ void zoomTo(DocumentWindow &window, double zoom)
     model->setDocument(edited);
 }
 
-class DocumentSceneTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { Animations::setEnabled(false); }
-
-    DocumentScene &scene()
-    {
-        if (!m_scene)
-            m_scene = std::make_unique<DocumentScene>(*store.preferences, script.dialogs());
-        return *m_scene;
-    }
-
-    QTemporaryDir folder;
-    testing::TemporaryPreferences store;
-    testing::ScriptedDialogs script;
-
-private:
-    std::unique_ptr<DocumentScene> m_scene;
-};
+using DocumentSceneTest = testing::SceneFixture;
 
 TEST_F(DocumentSceneTest, NewDocumentsAreUntitledAndNumbered)
 {
@@ -149,19 +131,28 @@ TEST_F(DocumentSceneTest, RefusesADamagedPackageWithoutTouchingIt)
     const QString missingPart = copyFixture(QStringLiteral("binary.corvantis"), folder);
     QFile::remove(missingPart + "/Contents.plist");
     const QString newer = copyFixture(QStringLiteral("v6.corvantis"), folder);
+    const QString undecodable = copyFixture(QStringLiteral("damaged-theme.corvantis"), folder);
+    QFile contents(undecodable + "/Contents.plist");
+    contents.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    contents.write("not a property list");
+    contents.close();
     const QString plainFile = folder.filePath("notes.corvantis");
     QFile file(plainFile);
     file.open(QIODevice::WriteOnly);
     file.write("text");
     file.close();
 
-    for (const QString &path : {missingPart, newer, plainFile, folder.filePath("absent.corvantis")}) {
+    for (const QString &path : {missingPart, newer, undecodable, plainFile, folder.filePath("absent.corvantis")}) {
         script.errors.clear();
         const QMap<QString, QByteArray> before = snapshot(folder.path());
         EXPECT_FALSE(scene().openDocument(path));
         ASSERT_EQ(script.errors.size(), 1) << path.toStdString();
         // The message names the file.
         EXPECT_TRUE(script.errors.first().contains(QFileInfo(path).fileName())) << script.errors.first().toStdString();
+        // And the part, when one is at fault.
+        if (path == missingPart || path == undecodable) {
+            EXPECT_TRUE(script.errors.first().contains("“Contents.plist”")) << script.errors.first().toStdString();
+        }
         EXPECT_EQ(snapshot(folder.path()), before);
     }
     EXPECT_TRUE(scene().windows().isEmpty());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/Preferences.h"
+#include "platform/widgets/Animations.h"
 #include "platform/widgets/DocumentDialogs.h"
+#include "window/DocumentScene.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
@@ -98,6 +102,28 @@ struct TemporaryPreferences
 {
     QTemporaryDir folder;
     std::unique_ptr<Preferences> preferences = std::make_unique<Preferences>(folder.filePath("Preferences.plist"));
+};
+
+// A document scene of its own, made on first use, with scripted dialogs,
+// its own preferences and a folder for packages; animations off.
+class SceneFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override { Animations::setEnabled(false); }
+
+    DocumentScene &scene()
+    {
+        if (!m_scene)
+            m_scene = std::make_unique<DocumentScene>(*store.preferences, script.dialogs());
+        return *m_scene;
+    }
+
+    QTemporaryDir folder;
+    TemporaryPreferences store;
+    ScriptedDialogs script;
+
+private:
+    std::unique_ptr<DocumentScene> m_scene;
 };
 
 } // namespace corvantis::testing

@@ -5,17 +5,16 @@
 namespace corvantis {
 
 class WindowActions;
-class WindowContext;
 
 // The context menu of the canvas: one fixed list of commands, whatever is
-// selected and wherever it was opened. Each showing is a new menu with a
-// fresh Floating Topic entry; the zoom rows are the window's own zoom
-// commands, so that their shortcuts stay unique in the window.
+// selected and wherever it was opened. The rows are the window's own
+// commands (or their disabled stand-ins), so that a shortcut stays unique
+// in the window and every placement shows the same state.
 class CanvasContextMenu : public QMenu
 {
     Q_OBJECT
 public:
-    CanvasContextMenu(WindowContext &context, const WindowActions &actions, QWidget *parent = nullptr);
+    explicit CanvasContextMenu(WindowActions &actions, QWidget *parent = nullptr);
 };
 
 } // namespace corvantis

@@ -4,16 +4,17 @@
 
 namespace corvantis {
 
-class WindowContext;
+class WindowActions;
 
 // The context menu of a topic: one fixed list of commands, the same for
 // every topic. The commands work on the selection, not on the topic the
-// menu was opened for. Each showing is a new menu with fresh commands.
+// menu was opened for. The rows are the window's own commands (or their
+// disabled stand-ins).
 class CanvasItemContextMenu : public QMenu
 {
     Q_OBJECT
 public:
-    explicit CanvasItemContextMenu(WindowContext &context, QWidget *parent = nullptr);
+    explicit CanvasItemContextMenu(WindowActions &actions, QWidget *parent = nullptr);
 };
 
 } // namespace corvantis

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QMenu>
+#include <initializer_list>
 
-#include <utility>
+class QMenu;
 
 namespace corvantis {
 
-// Makes a fresh command owned by the menu and places its action there.
-template <typename Button, typename... Arguments>
-Button *addContextMenuEntry(QMenu &menu, Arguments &&...arguments)
-{
-    auto *button = new Button(std::forward<Arguments>(arguments)..., &menu);
-    menu.addAction(button->action());
-    return button;
-}
+class WindowActions;
+
+// Places the named commands of the window in order: an empty name is a
+// divider, "AlignMenu" the window's align sub-menu, any other name the
+// window's command; what the window lacks shows as a disabled stand-in.
+void addContextMenuRows(QMenu &menu, WindowActions &actions, std::initializer_list<const char *> names);
 
 } // namespace corvantis

@@ -51,7 +51,7 @@ public:
     ActionButton *button(const QString &name) const { return m_buttons.value(name); }
     QStringList names() const { return m_names; }
 
-    // Sub-menus that are objects of their own ("AlignMenu", "AddMenu",
+    // Sub-menus that are objects of their own ("AlignMenu", "AddButton",
     // "ExportMenu", "CopyAsMenu", "InspectorMenu", "ZoomMenu"), one per window
     // and reused wherever they stand; the caller keeps owning the menu.
     void addMenu(const QString &name, QMenu *menu);

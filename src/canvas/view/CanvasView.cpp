@@ -9,17 +9,23 @@
 #include "canvas/view/TopicItem.h"
 #include "document/DocumentModel.h"
 #include "canvas/state/WindowContext.h"
+#include "platform/widgets/Animations.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include <functional>
+#include <utility>
 
 namespace corvantis {
 
 namespace {
+
+constexpr int kZoomEasingMilliseconds = 275;
+constexpr double kZoomEasingOvershoot = 0.4;
 
 QList<Topic> rootTopics(const Document &document)
 {
@@ -79,6 +85,17 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
     });
 
     connect(m_size, &CanvasSize::idealSizeChanged, this, &CanvasView::applyIdealSize);
+    // The spring of the zoom controls: settles in about half its 0.55 s
+    // response at double speed, barely overshooting.
+    m_zoomEasing = new QVariantAnimation(this);
+    m_zoomEasing->setDuration(kZoomEasingMilliseconds);
+    m_zoomEasing->setEasingCurve([] {
+        QEasingCurve curve(QEasingCurve::OutBack);
+        curve.setOvershoot(kZoomEasingOvershoot);
+        return curve;
+    }());
+    connect(m_zoomEasing, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &zoom) { applyZoom(zoom.toDouble()); });
     for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, [this] {
             if (!m_keepingMiddle)
@@ -109,10 +126,10 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
 CanvasView::~CanvasView()
 {
     commitOpenEdits();
-    // Taking the scene away moves the scroll bars, whose followers must not
-    // read the items being deleted.
+    // Deleting the scene deletes the content first and then resets the
+    // scroll bars, whose handler would read the deleted content.
     for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
-        disconnect(bar, nullptr, this, nullptr);
+        bar->disconnect(this);
     // The items lean on the environment, which goes with this object.
     delete m_scene;
     m_scene = nullptr;
@@ -156,6 +173,21 @@ QPointF CanvasView::mapPointAtMiddle() const
     return (mapToScene(viewport()->rect().center()) - m_content->pos()) / m_zoom;
 }
 
+void CanvasView::applyZoom(double zoom)
+{
+    m_zoom = zoom;
+    m_content->setScale(zoom);
+    m_branches->setZoom(zoom);
+    m_size->setZoom(zoom);
+    keepMiddle();
+}
+
+void CanvasView::showMapPointAtMiddle(const QPointF &point)
+{
+    m_middle = point;
+    keepMiddle();
+}
+
 void CanvasView::keepMiddle()
 {
     m_keepingMiddle = true;
@@ -187,12 +219,17 @@ void CanvasView::documentDidChange()
     const Document &document = model->document();
 
     const double zoom = drawableZoom(document.viewState ? document.viewState->zoomScale : std::nullopt);
-    if (zoom != m_zoom) {
-        m_zoom = zoom;
-        m_content->setScale(zoom);
-        m_branches->setZoom(zoom);
-        m_size->setZoom(zoom);
-        keepMiddle();
+    const bool ease = std::exchange(m_easeNextZoom, false) && Animations::enabled();
+    if (zoom != m_targetZoom) {
+        m_targetZoom = zoom;
+        m_zoomEasing->stop();
+        if (ease) {
+            m_zoomEasing->setStartValue(m_zoom);
+            m_zoomEasing->setEndValue(zoom);
+            m_zoomEasing->start();
+        } else {
+            applyZoom(zoom);
+        }
     }
 
     const std::optional<QColor> background = document.theme ? document.theme->backgroundColor : std::nullopt;

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QGraphicsScene;
+class QVariantAnimation;
 
 namespace corvantis {
 
@@ -53,6 +54,14 @@ public:
     // Every shown topic item, each parent before its children.
     void forEachTopicItem(const std::function<void(TopicItem *)> &action) const;
 
+    // The next change of the document's zoom eases to the new zoom on the
+    // spring curve instead of jumping to it (while animations are on).
+    void easeNextZoomChange() { m_easeNextZoom = true; }
+
+    // Scrolls so that the map point (an unzoomed offset from the content's
+    // centre) shows at the middle of the view, and keeps it there.
+    void showMapPointAtMiddle(const QPointF &point);
+
     // Asks for the topic frames to be reported on the next turn of the
     // event loop (after moving or resizing topic items directly).
     void scheduleFrameReport();
@@ -66,6 +75,8 @@ private:
     void loadContents();
     void documentDidChange();
     void applyIdealSize(const QSizeF &idealSize);
+    // Draws the content at the zoom, keeping the middle.
+    void applyZoom(double zoom);
     void commitOpenEdits();
     // Scrolls the topic whose label is edited into view, the scene grown to
     // hold it first.
@@ -86,7 +97,11 @@ private:
 
     bool m_loadScheduled = false;
     bool m_loaded = false;
+    // The zoom drawn now, and the document's, which an easing moves towards.
     double m_zoom = 1;
+    double m_targetZoom = 1;
+    bool m_easeNextZoom = false;
+    QVariantAnimation *m_zoomEasing = nullptr;
     // Zooming and resizing keep this point in the middle; the user's
     // scrolling moves it.
     QPointF m_middle;

@@ -148,8 +148,28 @@ void LabelEditor::keyPressEvent(QKeyEvent *event)
 
 // The insertion point is drawn here, so every event that may move it or
 // show and hide it repaints the editor.
+// The keys an editor of text answers itself: the menus bind Return, Tab and
+// Ctrl+A to topic commands, which must not run while a label is typed.
+static bool isEditingKey(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        return (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+    default:
+        return key.matches(QKeySequence::SelectAll);
+    }
+}
+
 bool LabelEditor::sceneEvent(QEvent *event)
 {
+    if (event->type() == QEvent::ShortcutOverride && isEditingKey(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
     const bool handled = QGraphicsTextItem::sceneEvent(event);
     switch (event->type()) {
     case QEvent::GraphicsSceneMousePress:

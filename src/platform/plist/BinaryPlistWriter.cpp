@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -153,16 +154,21 @@ private:
         const Dictionary &dictionary = *value.asDictionary();
         if (dictionary.size() > kMaxDictionarySize)
             return false;
-        const std::size_t size = std::size_t(dictionary.size());
+        const std::vector<bool> skipped = entriesToSkip(dictionary, Format::Binary);
+        const std::size_t size = std::size_t(dictionary.size()) - std::size_t(std::count(skipped.begin(), skipped.end(), true));
         index = addContainer(value, 2 * size);
         const std::uint32_t refsBegin = m_objects[index].refsBegin;
-        for (std::size_t i = 0; i < size; ++i) {
+        std::size_t written = 0;
+        for (std::size_t i = 0; i < dictionary.entries().size(); ++i) {
+            if (!skipped.empty() && skipped[i])
+                continue;
             const auto &[key, item] = dictionary.entries()[i];
-            m_refs[refsBegin + i] = stringObject(key);
+            m_refs[refsBegin + written] = stringObject(key);
             std::uint32_t itemIndex = 0;
             if (!flatten(item, depth, itemIndex))
                 return false;
-            m_refs[refsBegin + size + i] = itemIndex;
+            m_refs[refsBegin + size + written] = itemIndex;
+            ++written;
         }
         return true;
     }
@@ -273,13 +279,21 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> writeBinaryPlist(const Value &value)
+std::optional<QByteArray> writeBinaryPlist(const Value &value, bool *tooLarge)
 {
     BinaryWriter writer;
     std::uint32_t root = 0;
+    if (tooLarge)
+        *tooLarge = false;
     if (!writer.flatten(value, 0, root))
         return std::nullopt;
-    return writer.serialize();
+    QByteArray bytes = writer.serialize();
+    if (bytes.size() > kMaxInputSize) {
+        if (tooLarge)
+            *tooLarge = true;
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace corvantis::plist

@@ -10,7 +10,7 @@ namespace corvantis::plist {
 
 // Writes a value as a binary property list ("bplist00"), each distinct
 // string and key stored once. Null when the value cannot be written (see
-// plist::write).
-std::optional<QByteArray> writeBinaryPlist(const Value &value);
+// plist::write); `tooLarge` then says whether it was for its size.
+std::optional<QByteArray> writeBinaryPlist(const Value &value, bool *tooLarge = nullptr);
 
 } // namespace corvantis::plist

@@ -1,9 +1,13 @@
 #include "platform/plist/NodeToValue.h"
 
+#include "platform/plist/PlistWriting.h"
+
 #include <QHash>
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 #include <memory>
 
@@ -14,6 +18,11 @@ namespace {
 struct FreeDeleter
 {
     void operator()(void *pointer) const { std::free(pointer); }
+};
+
+struct BinaryDeleter
+{
+    void operator()(char *bytes) const { plist_to_bin_free(bytes); }
 };
 
 class NodeReader
@@ -57,13 +66,9 @@ public:
             value = Value(QByteArray(bytes, qsizetype(length)));
             return true;
         }
-        case PLIST_DATE: {
-            std::int32_t seconds = 0;
-            std::int32_t microseconds = 0;
-            plist_get_date_val(node, &seconds, &microseconds);
-            value = Value(Date{seconds + microseconds / 1e6});
+        case PLIST_DATE:
+            value = dateValue(node);
             return true;
-        }
         case PLIST_ARRAY:
             return depth < m_maxDepth ? readArray(node, depth + 1, value) : tooDeep();
         case PLIST_DICT:
@@ -77,6 +82,29 @@ public:
     const QString &problem() const { return m_problem; }
 
 private:
+    // libplist keeps a date as a double but hands it out only converted to
+    // 32-bit seconds, which is undefined for dates that are not finite or
+    // far off (1e12 s came back as 1932). The double is taken from the
+    // binary form of the lone node instead, where it is stored as it is. A
+    // date the written formats cannot hold is no date: it becomes a real,
+    // which no reader of a date takes.
+    static Value dateValue(plist_t node)
+    {
+        char *bytes = nullptr;
+        std::uint32_t length = 0;
+        plist_to_bin(node, &bytes, &length);
+        const std::unique_ptr<char, BinaryDeleter> ownBytes(bytes);
+        // "bplist00", the marker of an eight-byte date, then its value.
+        constexpr std::uint32_t kValueOffset = 9;
+        if (!bytes || length < kValueOffset + 8 || std::uint8_t(bytes[kValueOffset - 1]) != 0x33)
+            return Value(std::numeric_limits<double>::quiet_NaN());
+        std::uint64_t bits = 0;
+        for (std::uint32_t i = 0; i < 8; ++i)
+            bits = bits << 8 | std::uint8_t(bytes[kValueOffset + i]);
+        const Date date{std::bit_cast<double>(bits)};
+        return isWritableDate(date) ? Value(date) : Value(date.secondsSinceReferenceDate);
+    }
+
     // Iterators walk the sibling list; indexing an array would search it
     // from the start each time.
     bool readArray(plist_t node, int depth, Value &value)

@@ -59,9 +59,14 @@ std::optional<Value> read(const QByteArray &bytes, DecodeError *error)
 // Both formats are written straight from the value tree: building a libplist
 // tree first would double the cost of a save, and libplist's binary writer
 // takes quadratic time on large trees.
-std::optional<QByteArray> write(const Value &value, Format format)
+std::optional<QByteArray> write(const Value &value, Format format, EncodeError *error)
 {
-    return format == Format::Xml ? writeXmlPlist(value) : writeBinaryPlist(value);
+    bool tooLarge = false;
+    std::optional<QByteArray> bytes =
+        format == Format::Xml ? writeXmlPlist(value, &tooLarge) : writeBinaryPlist(value, &tooLarge);
+    if (error)
+        error->tooLarge = tooLarge;
+    return bytes;
 }
 
 } // namespace corvantis::plist

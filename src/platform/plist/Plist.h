@@ -25,6 +25,13 @@ struct DecodeError
     QString message;
 };
 
+struct EncodeError
+{
+    // The written form would be larger than kMaxInputSize, which reading
+    // refuses; else the value holds what cannot be written.
+    bool tooLarge = false;
+};
+
 // Reads an XML or binary property list. Input larger than kMaxInputSize,
 // nested deeper than kMaxDepth, with a dictionary over kMaxDictionarySize
 // keys, truncated or otherwise malformed fails with an error; it never
@@ -36,8 +43,10 @@ std::optional<Value> read(const QByteArray &bytes, DecodeError *error = nullptr)
 // cannot represent (such characters are dropped; binary output drops only
 // U+0000 and lone surrogates). Fails (returns nullopt) on a `Type::None` node,
 // on nesting deeper than kMaxDepth, on a dictionary over kMaxDictionarySize
-// keys, or on a date the format cannot hold (whole seconds must fit in 32
-// bits, about 1933 to 2069).
-std::optional<QByteArray> write(const Value &value, Format format);
+// keys, on a date the format cannot hold (whole seconds must fit in 32
+// bits, about 1933 to 2069), or when the result would be larger than
+// kMaxInputSize: whatever is written reads back. A dictionary whose keys
+// become alike once unwritable characters are dropped keeps the first.
+std::optional<QByteArray> write(const Value &value, Format format, EncodeError *error = nullptr);
 
 } // namespace corvantis::plist

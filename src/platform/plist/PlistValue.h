@@ -33,9 +33,9 @@ public:
     bool remove(const QString &key);
 
     const std::vector<Entry> &entries() const { return m_entries; }
-    qsizetype size() const { return qsizetype(m_entries.size()); }
-    bool isEmpty() const { return m_entries.empty(); }
-    void reserve(qsizetype n) { m_entries.reserve(std::size_t(n)); }
+    qsizetype size() const;
+    bool isEmpty() const;
+    void reserve(qsizetype n);
 
     bool operator==(const Dictionary &other) const;
 
@@ -100,5 +100,21 @@ private:
                  plist::Dictionary>
         m_value;
 };
+
+// Defined once `Value` is complete: they need the size of an entry.
+inline qsizetype Dictionary::size() const
+{
+    return qsizetype(m_entries.size());
+}
+
+inline bool Dictionary::isEmpty() const
+{
+    return m_entries.empty();
+}
+
+inline void Dictionary::reserve(qsizetype n)
+{
+    m_entries.reserve(std::size_t(n));
+}
 
 } // namespace corvantis::plist

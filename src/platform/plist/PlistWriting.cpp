@@ -1,5 +1,9 @@
 #include "platform/plist/PlistWriting.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 #include <cstdint>
 #include <limits>
 
@@ -80,6 +84,24 @@ QString writableText(const QString &text, Format format)
         }
     }
     return kept;
+}
+
+std::vector<bool> entriesToSkip(const Dictionary &dictionary, Format format)
+{
+    const auto &entries = dictionary.entries();
+    const bool allWritable = std::all_of(entries.begin(), entries.end(), [format](const Dictionary::Entry &entry) {
+        return writableText(entry.first, format).size() == entry.first.size();
+    });
+    if (allWritable)
+        return {};
+    std::vector<bool> skipped(entries.size(), false);
+    QSet<QString> written;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QString key = writableText(entries[i].first, format);
+        skipped[i] = written.contains(key);
+        written.insert(key);
+    }
+    return skipped;
 }
 
 bool isWritableDate(Date date)

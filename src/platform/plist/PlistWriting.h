@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <string>
+#include <vector>
 
 namespace corvantis::plist {
 
@@ -22,6 +23,12 @@ void toWritableUtf8(QStringView text, Format format, std::string &utf8);
 // The text without the characters that cannot be written; shares the
 // original when there are none.
 QString writableText(const QString &text, Format format);
+
+// Which entries of a dictionary are left out when it is written: dropping
+// the characters a format cannot hold can make two keys alike, and a written
+// dictionary never holds a key twice (the first entry keeps it). Empty when
+// every entry is written, which is the common case and costs nothing.
+std::vector<bool> entriesToSkip(const Dictionary &dictionary, Format format);
 
 // Whether a date can be written so that it reads back: libplist keeps the
 // whole seconds of a date in 32 bits.

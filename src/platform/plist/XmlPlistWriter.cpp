@@ -32,15 +32,20 @@ public:
         if (!write(value, 0))
             return false;
         m_out.append(kFooter);
-        return true;
+        return !tooLarge();
     }
+
+    // Whether the text has grown past what the reader takes in; writing
+    // stops there.
+    bool tooLarge() const { return m_out.size() > kMaxInputSize; }
 
     QByteArray take() { return std::move(m_out); }
 
 private:
     bool write(const Value &value, int depth)
     {
-        m_out.append(depth, '\t');
+        if (tooLarge())
+            return false;
         switch (value.type()) {
         case Value::Type::None:
             return false;
@@ -57,7 +62,7 @@ private:
             writeText("<string>", *value.asString(), "</string>\n");
             return true;
         case Value::Type::Data:
-            writeData(*value.asData(), depth);
+            writeData(*value.asData());
             return true;
         case Value::Type::Date:
             return writeDate(*value.asDate());
@@ -80,7 +85,6 @@ private:
             if (!write(item, depth + 1))
                 return false;
         }
-        m_out.append(depth, '\t');
         m_out.append("</array>\n");
         return true;
     }
@@ -94,13 +98,15 @@ private:
             return true;
         }
         m_out.append("<dict>\n");
-        for (const auto &[key, item] : dictionary.entries()) {
-            m_out.append(depth + 1, '\t');
+        const std::vector<bool> skipped = entriesToSkip(dictionary, Format::Xml);
+        for (std::size_t i = 0; i < dictionary.entries().size(); ++i) {
+            if (!skipped.empty() && skipped[i])
+                continue;
+            const auto &[key, item] = dictionary.entries()[i];
             writeText("<key>", key, "</key>\n");
             if (!write(item, depth + 1))
                 return false;
         }
-        m_out.append(depth, '\t');
         m_out.append("</dict>\n");
         return true;
     }
@@ -147,20 +153,16 @@ private:
         return true;
     }
 
-    // Base64 lines fill 76 columns less the indentation, counted as eight
-    // columns per tab and at most eight tabs.
-    void writeData(const QByteArray &bytes, int depth)
+    // Base64 in lines of 76 columns.
+    void writeData(const QByteArray &bytes)
     {
+        constexpr qsizetype kWidth = 76;
         m_out.append("<data>\n");
-        const int indent = std::min(depth, 8);
-        const qsizetype width = 76 - 8 * indent;
         const QByteArray base64 = bytes.toBase64();
-        for (qsizetype at = 0; at < base64.size(); at += width) {
-            m_out.append(indent, '\t');
-            m_out.append(base64.constData() + at, std::min(width, base64.size() - at));
+        for (qsizetype at = 0; at < base64.size(); at += kWidth) {
+            m_out.append(base64.constData() + at, std::min(kWidth, base64.size() - at));
             m_out.append('\n');
         }
-        m_out.append(depth, '\t');
         m_out.append("</data>\n");
     }
 
@@ -187,10 +189,13 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> writeXmlPlist(const Value &value)
+std::optional<QByteArray> writeXmlPlist(const Value &value, bool *tooLarge)
 {
     XmlWriter writer;
-    if (!writer.writeDocument(value))
+    const bool written = writer.writeDocument(value);
+    if (tooLarge)
+        *tooLarge = writer.tooLarge();
+    if (!written)
         return std::nullopt;
     return writer.take();
 }

@@ -3,9 +3,9 @@
 #include "canvas/state/WindowContext.h"
 #include "inspector/controls/DismissButton.h"
 #include "platform/ApplicationSettings.h"
-#include "platform/BundleInfo.h"
 #include "platform/Preferences.h"
 #include "themes/picker/ThemeListLoader.h"
+#include "themes/picker/ThemeOptions.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -21,21 +21,18 @@ namespace {
 
 constexpr int kIdentifierRole = Qt::UserRole;
 
-QTreeWidgetItem *headingItem(const QString &text)
+QTreeWidgetItem *optionItem(const ThemeOption &option)
 {
-    auto *item = new QTreeWidgetItem(QStringList{text});
-    item->setFlags(Qt::ItemIsEnabled);
-    QFont font = item->font(0);
-    font.setBold(true);
-    item->setFont(0, font);
-    return item;
-}
-
-QTreeWidgetItem *themeItem(const Theme &theme)
-{
-    auto *item = new QTreeWidgetItem(QStringList{theme.label.value_or(QString())});
-    item->setData(0, kIdentifierRole, theme.identifier().value_or(QString()));
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    auto *item = new QTreeWidgetItem(QStringList{option.text});
+    if (option.isHeading) {
+        item->setFlags(Qt::ItemIsEnabled);
+        QFont font = item->font(0);
+        font.setBold(true);
+        item->setFont(0, font);
+    } else {
+        item->setData(0, kIdentifierRole, option.identifier);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
     return item;
 }
 
@@ -119,22 +116,18 @@ void SettingsDefaultThemeView::setThemes(const QList<Theme> &userThemes, const Q
 void SettingsDefaultThemeView::rebuildRows()
 {
     m_list->clear();
-    if (m_userThemes.isEmpty()) {
-        for (const Theme &theme : std::as_const(m_applicationThemes))
-            m_list->addTopLevelItem(themeItem(theme));
-    } else {
-        //: Menu/Toolbar: Section title for the user themes.
-        QTreeWidgetItem *mine = headingItem(QCoreApplication::translate("SettingsDefaultThemeView", "My Themes"));
-        for (const Theme &theme : std::as_const(m_userThemes))
-            mine->addChild(themeItem(theme));
-        //: Menu/Toolbar: Section title for the application themes. E.g. 'Corvantis Themes'
-        QTreeWidgetItem *builtIn = headingItem(
-            QCoreApplication::translate("SettingsDefaultThemeView", "%1 Themes").arg(appName()));
-        for (const Theme &theme : std::as_const(m_applicationThemes))
-            builtIn->addChild(themeItem(theme));
-        m_list->addTopLevelItems({mine, builtIn});
-        m_list->expandAll();
+    // Themes go under the heading before them, or at the top without one.
+    QTreeWidgetItem *heading = nullptr;
+    for (const ThemeOption &option : themeOptions(m_userThemes, m_applicationThemes)) {
+        QTreeWidgetItem *item = optionItem(option);
+        if (option.isHeading)
+            m_list->addTopLevelItem(heading = item);
+        else if (heading)
+            heading->addChild(item);
+        else
+            m_list->addTopLevelItem(item);
     }
+    m_list->expandAll();
     updateMarks();
 }
 

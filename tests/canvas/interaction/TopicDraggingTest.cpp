@@ -3,6 +3,7 @@
 #include "canvas/interaction/RubberBandItem.h"
 
 #include <QGraphicsScene>
+#include <QMouseEvent>
 
 using namespace corvantis;
 using namespace corvantis::testing;
@@ -190,6 +191,69 @@ TEST_F(TopicDraggingTest, TheTopicStaysWhereItWasLetGo)
         QTest::qWait(2 * kSettleMs);
         EXPECT_EQ(centreOf("F"), from + travel) << travel.x() << "," << travel.y();
     }
+}
+
+TEST_F(TopicDraggingTest, AMirroringTopicWithoutChildrenWritesOnlyItsPosition)
+{
+    Document document = model->document();
+    for (Topic &child : *(*document.contents->topics)[0].children) {
+        if (child.identifier == QStringLiteral("U")) {
+            child.style = TopicStyle{};
+            child.style->mirrorChildren = true;
+        }
+    }
+    model->replaceDocument(document);
+    QTest::qWait(kSettleMs);
+    select({"U"});
+    const int stepsBefore = model->undoStack()->count();
+    const QPoint from = centreOf("U");
+    // From level with the parent to its right side and back: nothing to mirror.
+    pressAndMove(from, {200, 0}, 10);
+    EXPECT_EQ(model->undoStack()->count(), stepsBefore);
+    release(from + QPoint(200, 0));
+    EXPECT_EQ(model->undoStack()->count(), stepsBefore + 1);
+    EXPECT_EQ(position("U"), (Point{200, 150}));
+    EXPECT_FALSE(stored("U").children && !stored("U").children->isEmpty());
+}
+
+TEST_F(TopicDraggingTest, ALostGrabCommitsAndTheNextDragStartsFresh)
+{
+    select({"R1"});
+    const QPoint from = centreOf("R1");
+    pressAndMove(from, {-400, 0}, 20);
+    EXPECT_EQ(position("R1a"), (Point{-150, 0}));
+    // The release went to another window: the next move comes without the
+    // button, and the move ends where it is.
+    const QPointF last = from + QPoint(-400, 0);
+    QMouseEvent buttonless(QEvent::MouseMove, last, view->viewport()->mapToGlobal(last), Qt::NoButton,
+                           Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &buttonless);
+    EXPECT_FALSE(canvas->isDragging());
+    EXPECT_EQ(position("R1"), (Point{-140, -70}));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, from + QPoint(-400, 0));
+    QTest::qWait(kSettleMs);
+
+    // The next drag judges sides from where the topic now is.
+    const QPoint again = centreOf("R1");
+    pressAndMove(again, {400, 0}, 20);
+    release(again + QPoint(400, 0));
+    EXPECT_EQ(position("R1"), (Point{260, -70}));
+    EXPECT_EQ(position("R1a"), (Point{150, 0}));
+}
+
+TEST_F(TopicDraggingTest, AJustAddedSelectedTopicDragsAtOnce)
+{
+    // Selected before its view exists, as a new topic is.
+    canvas->setSelection(ids({"N"}));
+    Document document = model->document();
+    (*document.contents->topics)[0].children->append(topic("N", "C", {0, -200}));
+    model->replaceDocument(document);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas->items().size() == kShownTopics + 2; }));
+    const QPoint from = centreOf("N");
+    pressAndMove(from, {50, 0});
+    EXPECT_TRUE(canvas->isDragging());
+    release(from + QPoint(50, 0));
+    EXPECT_EQ(position("N"), (Point{50, -200}));
 }
 
 } // namespace

@@ -158,3 +158,37 @@ TEST_F(TopicResizingTest, NoHandlesWhileTheTopicMoves)
 }
 
 } // namespace
+
+namespace {
+
+// A resize undone leaves the topic at its natural width again: laid out as
+// wide as its label wants, never below the smallest or above the largest
+// width, for a short and for a long label alike.
+TEST_F(TopicResizingTest, AnUndoneResizeGivesTheNaturalWidthBack)
+{
+    Document document = model->document();
+    (*(*document.contents->topics)[0].children)[0].label = QStringLiteral("L");
+    (*(*document.contents->topics)[0].children)[3].label = QString(200, QLatin1Char('w'));
+    model->replaceDocument(document);
+    QTest::qWait(kSettleMs);
+    for (const char *name : {"L", "U"}) {
+        SCOPED_TRACE(name);
+        const double natural = outerWidth(name);
+        EXPECT_GE(natural, topic_metrics::minWidth);
+        EXPECT_LE(natural, topic_metrics::maxWidth);
+        select({name});
+        const QPoint from = handleCentre(name, Edge::trailing);
+        pressAndMove(from, {-70, 0});
+        release(from + QPoint(-70, 0));
+        ASSERT_TRUE(storedWidth(name));
+        model->undoStack()->undo();
+        EXPECT_EQ(storedWidth(name), std::nullopt);
+        QTest::qWait(kSettleMs);
+        EXPECT_EQ(outerWidth(name), natural);
+    }
+    // The short label sits at the floor, the long one at the ceiling.
+    EXPECT_EQ(outerWidth("L"), topic_metrics::minWidth);
+    EXPECT_EQ(outerWidth("U"), topic_metrics::maxWidth);
+}
+
+} // namespace

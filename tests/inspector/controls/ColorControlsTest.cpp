@@ -49,7 +49,7 @@ TEST(ColorTemplateGridTest, HoldsTwentyNineColoursThatMarkThemselves)
         for (const QColor &color : row)
             EXPECT_EQ(hexString(*colorFromHex(hexString(color))), hexString(color));
     }
-    ColorTemplateGridPicker grid(QColor(Qt::white));
+    ColorTemplateGridPicker grid{QColor(Qt::white)};
     ASSERT_EQ(grid.templateSwatches().size(), 29);
     EXPECT_EQ(grid.hexField()->text(), QStringLiteral("FFFFFFFF"));
     int marked = 0;
@@ -73,7 +73,7 @@ TEST(ColorTemplateGridTest, MixedStartMarksOnlyTheClearPreview)
 
 TEST(ColorTemplateGridTest, ASwatchTapWritesAtOnceAndKeepsTheGridOpen)
 {
-    ColorTemplateGridPicker grid(QColor(Qt::white));
+    ColorTemplateGridPicker grid{QColor(Qt::white)};
     QSignalSpy edited(&grid, &ColorTemplateGridPicker::selectionEdited);
     QSignalSpy dismissed(&grid, &ColorTemplateGridPicker::dismissRequested);
     grid.templateSwatches()[24]->click();
@@ -100,7 +100,7 @@ class HexFieldCommit : public ::testing::TestWithParam<HexCase>
 TEST_P(HexFieldCommit, ReadsSixOrEightDigitsOnly)
 {
     const HexCase &c = GetParam();
-    ColorTemplateGridPicker grid(QColor(Qt::blue));
+    ColorTemplateGridPicker grid{QColor(Qt::blue)};
     QSignalSpy edited(&grid, &ColorTemplateGridPicker::selectionEdited);
     QSignalSpy dismissed(&grid, &ColorTemplateGridPicker::dismissRequested);
     grid.hexField()->setText(QString::fromUtf8(c.text));
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HexFieldCommit,
 
 TEST(ColorTemplateGridTest, CommittingTheUnchangedOrEmptyTextWritesNothing)
 {
-    ColorTemplateGridPicker colored(QColor(Qt::blue));
+    ColorTemplateGridPicker colored{QColor(Qt::blue)};
     QSignalSpy edited(&colored, &ColorTemplateGridPicker::selectionEdited);
     QTest::keyClick(colored.hexField(), Qt::Key_Return);
     EXPECT_EQ(edited.count(), 0);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "commands/PanelToggleButton.h"
+
+namespace corvantis {
+
+// Shows or hides the outline: "Show Outline" / "Hide Outline". No menu or
+// toolbar places it yet.
+class OutlineButton : public PanelToggleButton
+{
+    Q_OBJECT
+public:
+    explicit OutlineButton(WindowContext &context, QObject *parent = nullptr);
+};
+
+} // namespace corvantis

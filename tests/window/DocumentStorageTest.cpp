@@ -1,0 +1,104 @@
+#include "window/WindowTestSupport.h"
+
+#include "window/DocumentStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
+
+namespace corvantis {
+namespace {
+
+using testing::snapshot;
+
+// A new document whose body holds `count` topics with the same note.
+Document documentWithNotes(int count, const QString &note)
+{
+    Document document = Document::makeNew();
+    for (int i = 0; i < count; ++i) {
+        Topic topic(QStringLiteral("7E000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0')));
+        topic.note = note;
+        document.contents->topics->append(topic);
+    }
+    return document;
+}
+
+// Files written while it lives may grow to `bytes` only, and writing past
+// that fails with EFBIG instead of ending the program.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{bytes, m_previous.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+class DocumentStorageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QString error;
+        ASSERT_TRUE(writeDocumentPackage(documentWithNotes(1, "old"), path, &error)) << error.toStdString();
+        before = snapshot(folder.path());
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Plan.corvantis");
+    QMap<QString, QByteArray> before;
+};
+
+} // namespace
+
+TEST_F(DocumentStorageTest, SaveOfAPartTooLargeToOpenAgainIsRefused)
+{
+    // 300 topics sharing one note of a mebibyte: a body of over 300 MiB.
+    const Document huge = documentWithNotes(300, QString(1 << 20, QLatin1Char('n')));
+    QString error;
+    EXPECT_FALSE(writeDocumentPackage(huge, path, &error));
+    EXPECT_TRUE(error.contains("“Contents.plist”") && error.contains("256 MB")) << error.toStdString();
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+TEST_F(DocumentStorageTest, SaveErrorsNameTheMember)
+{
+    QString error;
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_FALSE(writeDocumentPackage(documentWithNotes(1, QString(8192, QLatin1Char('n'))), path, &error));
+    }
+    EXPECT_EQ(error, "Contents.plist: " + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+TEST_F(DocumentStorageTest, BodyThatDoesNotDecodeRefusesThePackageAndWritesNothing)
+{
+    QFile contents(path + "/Contents.plist");
+    ASSERT_TRUE(contents.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    contents.write("<plist><dict><key>Topics</key><array><dict>");
+    contents.close();
+    const QMap<QString, QByteArray> damaged = snapshot(folder.path());
+    QString error;
+    EXPECT_FALSE(readDocumentPackage(path, &error));
+    EXPECT_TRUE(error.startsWith("The document is damaged: its part “Contents.plist”")) << error.toStdString();
+    EXPECT_EQ(snapshot(folder.path()), damaged);
+}
+
+} // namespace corvantis
