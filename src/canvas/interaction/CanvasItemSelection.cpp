@@ -79,8 +79,7 @@ void CanvasItemSelection::tint(const QString &identifier, bool tinted)
 {
     if (!m_view)
         return;
-    for (TopicItem *item : m_view->topicItems(identifier))
-        item->setSelectionTinted(tinted);
+    m_view->forEachTopicItem(identifier, [tinted](TopicItem *item) { item->setSelectionTinted(tinted); });
 }
 
 } // namespace corvantis

@@ -97,10 +97,10 @@ void TopicResizing::refresh()
     // Only the selected topics can want handles (the held one is selected
     // or kept above): they are looked up, not searched for.
     for (const QString &identifier : std::as_const(m_selected)) {
-        for (TopicItem *topic : m_view->topicItems(identifier)) {
+        m_view->forEachTopicItem(identifier, [&](TopicItem *topic) {
             if (!m_handles.contains(topic) && wantsHandles(topic) && inView(topic))
                 m_handles.insert(topic, makeHandles(topic));
-        }
+        });
     }
     for (const Handles &handles : std::as_const(m_handles))
         place(handles);

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <utility>
 #include <optional>
 
 class QGraphicsScene;
@@ -51,6 +52,11 @@ public:
     // Every shown item of the topic with this identifier, found without a
     // walk over the topics (more than one only in a damaged document).
     QList<TopicItem *> topicItems(const QString &identifier) const { return m_environment.items(identifier); }
+    template <typename Action>
+    void forEachTopicItem(const QString &identifier, Action &&action) const
+    {
+        m_environment.forEachItem(identifier, std::forward<Action>(action));
+    }
     // Every shown topic item, each parent before its children.
     void forEachTopicItem(const std::function<void(TopicItem *)> &action) const;
 
