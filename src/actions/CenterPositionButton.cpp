@@ -20,7 +20,7 @@ CenterPositionButton::CenterPositionButton(WindowContext &context, QObject *pare
         if (selection.size() != 1 || !canvas)
             return true;
         const std::optional<CanvasItem> item = firstSelectedItem(selection, canvas->items());
-        return !item || item->proxy.isFloating != true;
+        return !item || item->proxy->isFloating != true;
     });
 }
 

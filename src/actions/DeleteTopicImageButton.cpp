@@ -17,7 +17,7 @@ DeleteTopicImageButton::DeleteTopicImageButton(WindowContext &context, QObject *
 {
     followSettledSelectedItems([](const QList<CanvasItem> &selected) {
         return selected.isEmpty() || std::any_of(selected.cbegin(), selected.cend(), [](const CanvasItem &item) {
-                   return item.proxy.hasImageName == false;
+                   return item.proxy->hasImageName == false;
                });
     });
 }

@@ -18,7 +18,7 @@ void copyTopicStyle(WindowContext &context)
         canvas ? firstSelectedItem(canvas->selection(), canvas->items()) : std::nullopt;
     if (!first)
         return;
-    Topic topic = first->topic.get().value_or(first->proxy.topic);
+    Topic topic = first->topic.get().value_or(first->proxy->topic);
     if (topic.style)
         topic.style->maxLayoutWidth.reset();
     TopicClipboard::writeTopicStyle(topic);
@@ -47,7 +47,7 @@ void resetTopicStyle(WindowContext &context)
     const Theme theme = *model->document().theme;
     changeSelectedTopics(context, ResetTopicStyleButton::title(),
                          [&](const CanvasItem &item, Topic &topic, DocumentEdit &) {
-                             topic.style = item.proxy.isFloating == true ? theme.floatingTopic : theme.topic;
+                             topic.style = item.proxy->isFloating == true ? theme.floatingTopic : theme.topic;
                              return true;
                          });
 }

@@ -30,7 +30,7 @@ std::optional<T> commonValueOf(const Elements &elements, Read read)
 template <typename T, typename Read>
 std::optional<T> commonValue(const QList<CanvasItem> &items, Read read)
 {
-    return commonValueOf<T>(items, [&read](const CanvasItem &item) { return read(item.proxy.topic); });
+    return commonValueOf<T>(items, [&read](const CanvasItem &item) { return read(item.proxy->topic); });
 }
 
 } // namespace corvantis

@@ -370,7 +370,7 @@ FieldInspector *makeBranchAutomaticWidthInspector(QWidget *parent)
             topic.setAutoLineWidth(on);
             // The widths below are derived again from the width the topic
             // had before the change.
-            const std::optional<double> width = branchRead(&BranchStyle::lineWidth)(item.proxy.topic);
+            const std::optional<double> width = branchRead(&BranchStyle::lineWidth)(item.proxy->topic);
             if (width && std::isfinite(*width))
                 topic.setBranchLineWidth(std::clamp(*width, 0.0, kDrawnMaximum));
         },

@@ -25,13 +25,13 @@ bool always(const QList<CanvasItem> &)
 bool noneFloating(const QList<CanvasItem> &items)
 {
     return std::none_of(items.cbegin(), items.cend(),
-                        [](const CanvasItem &item) { return item.proxy.isFloating.value_or(false); });
+                        [](const CanvasItem &item) { return item.proxy->isFloating.value_or(false); });
 }
 
 bool allHaveImages(const QList<CanvasItem> &items)
 {
     return std::all_of(items.cbegin(), items.cend(),
-                       [](const CanvasItem &item) { return item.proxy.hasImageName.value_or(true); });
+                       [](const CanvasItem &item) { return item.proxy->hasImageName.value_or(true); });
 }
 
 } // namespace

@@ -30,7 +30,7 @@ QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_found.size())
         return {};
-    const CanvasItemProxy &proxy = result(index.row()).proxy;
+    const CanvasItemProxy &proxy = *result(index.row()).proxy;
     switch (role) {
     case Qt::DisplayRole:
         return proxy.label.value_or(QString());

@@ -144,7 +144,7 @@ void SearchView::selectItem(const QModelIndex &index)
 {
     if (!index.isValid() || index.row() >= m_model->rowCount() || !m_context || !m_context->canvas())
         return;
-    m_context->canvas()->setSelection({m_model->result(index.row()).proxy.topic.id()});
+    m_context->canvas()->setSelection({m_model->result(index.row()).proxy->topic.id()});
 }
 
 } // namespace corvantis

@@ -1,5 +1,6 @@
 #include "window/DocumentStorage.h"
 
+#include "canvas/state/DrawableMapSize.h"
 #include "document/PackageFolder.h"
 #include "platform/widgets/PackageNames.h"
 #include "platform/SafeSave.h"
@@ -48,6 +49,10 @@ std::optional<Document> readDocumentPackage(const QString &path, QString *error)
     std::optional<Document> document = Document::read(*package, &readError);
     if (!document)
         fail(error, readError.message);
+    else if (const std::optional<QString> tooLarge = tooLargeToDraw(*document)) {
+        fail(error, *tooLarge);
+        document.reset();
+    }
     return document;
 }
 

@@ -59,19 +59,27 @@ void CanvasItemSelection::followSelection(const QSet<QString> &selection)
     QTimer::singleShot(0, this, [this, selection] {
         if (selection == m_shown)
             return;
-        m_shown = selection;
+        const QSet<QString> previous = std::exchange(m_shown, selection);
+        for (const QString &identifier : previous) {
+            if (!m_shown.contains(identifier))
+                tint(identifier, false);
+        }
         applyTint();
     });
 }
 
+// Only the selected topics are visited: new items start untinted.
 void CanvasItemSelection::applyTint()
+{
+    for (const QString &identifier : std::as_const(m_shown))
+        tint(identifier, true);
+}
+
+void CanvasItemSelection::tint(const QString &identifier, bool tinted)
 {
     if (!m_view)
         return;
-    m_view->forEachTopicItem([this](TopicItem *item) {
-        const std::optional<QString> &identifier = item->topic().identifier;
-        item->setSelectionTinted(identifier && m_shown.contains(*identifier));
-    });
+    m_view->forEachTopicItem(identifier, [tinted](TopicItem *item) { item->setSelectionTinted(tinted); });
 }
 
 } // namespace corvantis

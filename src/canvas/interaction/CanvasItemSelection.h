@@ -36,6 +36,7 @@ private:
     void press(const QString &identifier);
     void followSelection(const QSet<QString> &selection);
     void applyTint();
+    void tint(const QString &identifier, bool tinted);
 
     QPointer<CanvasView> m_view;
     QPointer<WindowContext> m_context;

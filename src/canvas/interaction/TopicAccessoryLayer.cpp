@@ -25,7 +25,13 @@ TopicAccessoryLayer::TopicAccessoryLayer(QGraphicsView *view, WindowContext *con
     Canvas *canvas = context ? context->canvas() : nullptr;
     if (!canvas)
         return;
-    connect(canvas, &Canvas::itemsChanged, this, &TopicAccessoryLayer::update);
+    connect(canvas, &Canvas::itemsChanged, this, [this] {
+        m_candidates.reset();
+        update();
+    });
+    // Badges are made only for the topics in view.
+    if (view)
+        followVisibleArea(*view, this, [this] { update(); });
     connect(canvas, &Canvas::selectionChanged, this, &TopicAccessoryLayer::update);
     connect(context, &WindowContext::flagChanged, this, [this](WindowContext::Flag flag) {
         if (flag == WindowContext::Flag::EditTopicLabel)
@@ -77,13 +83,23 @@ void TopicAccessoryLayer::update()
         return;
     const bool editTopicLabel = m_context->flag(WindowContext::Flag::EditTopicLabel);
     const double zoom = canvasZoom(m_context->documentModel());
+    const QRectF visible = visibleSceneRect(*m_view);
+    if (!m_candidates) {
+        // A scroll looks only at the topics with a note or a link.
+        m_candidates.emplace();
+        for (qsizetype i = 0; i < canvas->items().size(); ++i) {
+            const CanvasItem &item = canvas->items().at(i);
+            if (item.proxy->identifier && hasAccessories(item.proxy->topic))
+                m_candidates->append(i);
+        }
+    }
     QSet<QString> shown;
-    for (const CanvasItem &item : canvas->items()) {
-        const Topic &topic = item.proxy.topic;
-        if (!item.proxy.identifier || shown.contains(*item.proxy.identifier)
-            || !(topic.hasNote() || topic.hasLinkBookmarkData()))
+    for (qsizetype index : std::as_const(*m_candidates)) {
+        const CanvasItem &item = canvas->items().at(index);
+        const Topic &topic = item.proxy->topic;
+        if (shown.contains(*item.proxy->identifier) || !visible.intersects(item.frame.toQRectF().normalized()))
             continue;
-        const QString &identifier = *item.proxy.identifier;
+        const QString &identifier = *item.proxy->identifier;
         if (editTopicLabel && canvas->selection().contains(identifier))
             continue;
         shown.insert(identifier);

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QGraphicsView;
 
 namespace corvantis {
@@ -15,8 +17,8 @@ namespace corvantis {
 class Popover;
 class WindowContext;
 
-// The note and link badges of one canvas: one badge on every topic with a
-// note or a link, hidden while the topic's label is edited. A symbol of a
+// The note and link badges of one canvas: one badge on every topic in view
+// with a note or a link, hidden while the topic's label is edited. A symbol of a
 // badge opens that field's editor in a popover at the symbol, whatever is
 // selected; these popovers are the badge's own and leave the window's
 // editor flags alone. A popover whose badge or symbol goes away is closed.
@@ -50,6 +52,9 @@ private:
     QPointer<QGraphicsView> m_view;
     QPointer<WindowContext> m_context;
     QHash<QString, Badge> m_badges;
+    // The positions in the item list of the topics with a note or a link,
+    // worked out again when the items change.
+    std::optional<QList<qsizetype>> m_candidates;
 };
 
 } // namespace corvantis

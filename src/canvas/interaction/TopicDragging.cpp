@@ -75,6 +75,9 @@ bool TopicDragging::eventFilter(QObject *, QEvent *event)
             m_topic.clear();
             return false;
         }
+        // Moves are merged while the pointer is fast: the release can lie
+        // beyond the last move, and the topic goes where it was let go.
+        move(mouse->position().toPoint());
         commit();
         m_topic.clear();
         m_justDragged = true;
@@ -143,15 +146,13 @@ bool TopicDragging::move(const QPoint &position)
 // parent's as the canvas holds it. None while the topic has no item yet.
 std::optional<CanvasItemLayout> TopicDragging::currentSide() const
 {
-    const QList<CanvasItem> &items = m_context->canvas()->items();
-    for (const CanvasItem &item : items) {
-        if (item.proxy.identifier != m_identifier)
-            continue;
-        CanvasItem moved = item;
-        moved.frame = m_topic->frame();
-        return sideOfParent(moved, items);
-    }
-    return std::nullopt;
+    const Canvas *canvas = m_context->canvas();
+    const qsizetype index = canvas->itemIndex().indexOf(m_identifier);
+    if (index < 0)
+        return std::nullopt;
+    CanvasItem moved = canvas->items().at(index);
+    moved.frame = m_topic->frame();
+    return sideOfParent(moved, canvas->items(), canvas->itemIndex());
 }
 
 void TopicDragging::mirrorWhenCrossed()

@@ -2,6 +2,7 @@
 
 #include "canvas/state/Canvas.h"
 #include "canvas/view/CanvasView.h"
+#include "canvas/view/CanvasViewGeometry.h"
 #include "canvas/view/TopicItem.h"
 #include "canvas/view/TopicLayout.h"
 #include "canvas/state/WindowContext.h"
@@ -35,15 +36,20 @@ TopicResizing::TopicResizing(CanvasView *view, WindowContext *context) : QObject
     connect(canvas, &Canvas::itemsChanged, this, &TopicResizing::refresh);
     connect(canvas, &Canvas::isDraggingChanged, this, &TopicResizing::refresh);
     connect(context, &WindowContext::flagChanged, this, &TopicResizing::refresh);
+    // Handles are made only for the topics in view.
+    followVisibleArea(*view, this, [this] { refresh(); });
     m_selected = canvas->selection();
     refresh();
 }
 
 ResizeHandleItem *TopicResizing::handle(const QString &identifier, ResizeHandleItem::Edge edge) const
 {
-    for (const Handles &handles : m_handles) {
-        if (handles.topic && handles.topic->topic().identifier == identifier)
-            return edge == ResizeHandleItem::Edge::leading ? handles.leading.data() : handles.trailing.data();
+    if (!m_view)
+        return nullptr;
+    for (TopicItem *topic : m_view->topicItems(identifier)) {
+        const auto found = m_handles.constFind(topic);
+        if (found != m_handles.cend() && found->topic)
+            return edge == ResizeHandleItem::Edge::leading ? found->leading.data() : found->trailing.data();
     }
     return nullptr;
 }
@@ -70,30 +76,32 @@ void TopicResizing::refresh()
 {
     if (!m_view)
         return;
-    QList<Handles> kept;
-    for (const Handles &handles : std::as_const(m_handles)) {
-        if (handles.topic && wantsHandles(handles.topic)) {
-            kept.append(handles);
+    const QRectF visible = visibleSceneRect(*m_view);
+    const auto inView = [&](const TopicItem *topic) {
+        return (topic == m_topic && m_held) || visible.intersects(topic->mapRectToScene(topic->topicLayout().outer));
+    };
+    for (auto it = m_handles.begin(); it != m_handles.end();) {
+        if (it->topic && wantsHandles(it->topic) && inView(it->topic)) {
+            ++it;
             continue;
         }
         // Possibly in the middle of handling an event of their own.
-        for (ResizeHandleItem *handle : {handles.leading.data(), handles.trailing.data()}) {
+        for (ResizeHandleItem *handle : {it->leading.data(), it->trailing.data()}) {
             if (handle) {
                 handle->hide();
                 handle->deleteLater();
             }
         }
+        it = m_handles.erase(it);
     }
-    m_handles = kept;
-    m_view->forEachTopicItem([this](TopicItem *topic) {
-        if (!wantsHandles(topic))
-            return;
-        for (const Handles &handles : std::as_const(m_handles)) {
-            if (handles.topic == topic)
-                return;
-        }
-        m_handles.append(makeHandles(topic));
-    });
+    // Only the selected topics can want handles (the held one is selected
+    // or kept above): they are looked up, not searched for.
+    for (const QString &identifier : std::as_const(m_selected)) {
+        m_view->forEachTopicItem(identifier, [&](TopicItem *topic) {
+            if (!m_handles.contains(topic) && wantsHandles(topic) && inView(topic))
+                m_handles.insert(topic, makeHandles(topic));
+        });
+    }
     for (const Handles &handles : std::as_const(m_handles))
         place(handles);
 }

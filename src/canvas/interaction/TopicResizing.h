@@ -2,7 +2,7 @@
 
 #include "canvas/interaction/ResizeHandleItem.h"
 
-#include <QList>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -25,7 +25,8 @@ double resizedWidth(double start, double travel, ResizeHandleItem::Edge edge);
 // hidden, the canvas is marked as resizing and only the view shows the new
 // width; on release the width is stored once, in the topic's style, as its
 // layout width. The handles are not shown while the topic moves or its
-// label is edited.
+// label is edited, and only on the topics in view (a selection of every
+// topic of a large map makes a few).
 class TopicResizing : public QObject
 {
     Q_OBJECT
@@ -57,7 +58,8 @@ private:
     // The selection as the handles follow it, one turn of the event loop
     // after the canvas's.
     QSet<QString> m_selected;
-    QList<Handles> m_handles;
+    // By topic item; every entry's item is alive once refresh has run.
+    QHash<TopicItem *, Handles> m_handles;
 
     QPointer<TopicItem> m_topic;
     QPointer<ResizeHandleItem> m_held;

@@ -11,6 +11,7 @@
 #include "canvas/state/WindowContext.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 
 namespace corvantis {
 
@@ -34,25 +35,32 @@ QRectF topicToolbarSlot(const QRectF &topicRect, CanvasItemLayout side, double w
     return QRectF(left, topicRect.top(), width, topicRect.height());
 }
 
-TopicToolbarLayer::TopicToolbarLayer(QGraphicsScene *scene, WindowContext *context, QObject *parent)
-    : QObject(parent), m_scene(scene), m_context(context)
+TopicToolbarLayer::TopicToolbarLayer(QGraphicsView *view, WindowContext *context, QObject *parent)
+    : QObject(parent), m_view(view), m_scene(view ? view->scene() : nullptr), m_context(context)
 {
+    // Toolbars are made only for the topics in view.
+    if (view)
+        followVisibleArea(*view, this, [this] { update(); });
     Canvas *canvas = context ? context->canvas() : nullptr;
     if (!canvas)
         return;
-    connect(canvas, &Canvas::itemsChanged, this, &TopicToolbarLayer::itemsChanged);
-    connect(canvas, &Canvas::selectionChanged, this, &TopicToolbarLayer::update);
+    const auto candidatesChanged = [this] {
+        m_candidates.reset();
+        update();
+    };
+    connect(canvas, &Canvas::itemsChanged, this, candidatesChanged);
+    connect(canvas, &Canvas::selectionChanged, this, candidatesChanged);
     connect(canvas, &Canvas::isResizingChanged, this, &TopicToolbarLayer::update);
     connect(canvas, &Canvas::isDraggingChanged, this, [this](bool dragging) {
         if (!dragging)
-            recomputeSides();
+            m_sides.clear();
         update();
     });
     connect(context, &WindowContext::flagChanged, this, [this](WindowContext::Flag flag) {
         if (flag == WindowContext::Flag::EditTopicLabel)
             update();
     });
-    itemsChanged(canvas->items());
+    update();
 }
 
 TopicToolbarLayer::~TopicToolbarLayer()
@@ -66,36 +74,14 @@ TopicToolbarItem *TopicToolbarLayer::toolbar(const QString &identifier) const
     return m_toolbars.value(identifier).data();
 }
 
-void TopicToolbarLayer::itemsChanged(const QList<CanvasItem> &items)
+CanvasItemLayout TopicToolbarLayer::side(const QString &identifier, const CanvasItem &item, const Canvas &canvas)
 {
-    QSet<QString> onScreen;
-    for (const CanvasItem &item : items) {
-        if (!item.proxy.identifier)
-            continue;
-        const QString &identifier = *item.proxy.identifier;
-        onScreen.insert(identifier);
-        if (!m_onScreen.contains(identifier))
-            m_sides.insert(identifier, sideOfParent(item, items));
-    }
-    m_onScreen = onScreen;
-    for (auto it = m_sides.begin(); it != m_sides.end();) {
-        if (onScreen.contains(it.key()))
-            ++it;
-        else
-            it = m_sides.erase(it);
-    }
-    update();
-}
-
-void TopicToolbarLayer::recomputeSides()
-{
-    const Canvas *canvas = m_context ? m_context->canvas() : nullptr;
-    if (!canvas)
-        return;
-    for (const CanvasItem &item : canvas->items()) {
-        if (item.proxy.identifier)
-            m_sides.insert(*item.proxy.identifier, sideOfParent(item, canvas->items()));
-    }
+    const auto known = m_sides.constFind(identifier);
+    if (known != m_sides.cend())
+        return *known;
+    const CanvasItemLayout side = sideOfParent(item, canvas.items(), canvas.itemIndex());
+    m_sides.insert(identifier, side);
+    return side;
 }
 
 void TopicToolbarLayer::update()
@@ -105,13 +91,26 @@ void TopicToolbarLayer::update()
         return;
     const bool editTopicLabel = m_context->flag(WindowContext::Flag::EditTopicLabel);
     const double zoom = canvasZoom(m_context->documentModel());
+    const QRectF visible = m_view ? visibleSceneRect(*m_view) : QRectF();
+    if (!m_candidates) {
+        // Only selected and folded topics can show a toolbar; a scroll looks
+        // at them alone.
+        m_candidates.emplace();
+        for (qsizetype i = 0; i < canvas->items().size(); ++i) {
+            const CanvasItem &item = canvas->items().at(i);
+            if (item.proxy->identifier
+                && (item.proxy->isFold.value_or(false) || canvas->selection().contains(*item.proxy->identifier)))
+                m_candidates->append(i);
+        }
+    }
     QSet<QString> shown;
-    for (const CanvasItem &item : canvas->items()) {
-        if (!item.proxy.identifier)
+    for (qsizetype index : std::as_const(*m_candidates)) {
+        const CanvasItem &item = canvas->items().at(index);
+        if (m_view && !visible.intersects(topicViewRect(item, zoom)))
             continue;
-        const QString &identifier = *item.proxy.identifier;
+        const QString &identifier = *item.proxy->identifier;
         const bool isSelected = canvas->selection().contains(identifier);
-        const bool isFolded = item.proxy.isFold.value_or(false);
+        const bool isFolded = item.proxy->isFold.value_or(false);
         if (shown.contains(identifier)
             || !isTopicToolbarShown(isSelected, isFolded, editTopicLabel && isSelected, canvas->isDragging(),
                                     canvas->isResizing()))
@@ -134,14 +133,15 @@ void TopicToolbarLayer::update()
                     }, Qt::QueuedConnection);
         }
         toolbar->setButton(isFolded ? TopicToolbarItem::Button::unfold : TopicToolbarItem::Button::addChild);
-        const CanvasItemLayout side = m_sides.value(identifier, CanvasItemLayout::afterParent);
-        toolbar->setSlot(topicToolbarSlot(topicViewRect(item, zoom), side, scaledSize(kToolbarWidth)));
+        toolbar->setSlot(
+            topicToolbarSlot(topicViewRect(item, zoom), side(identifier, item, *canvas), scaledSize(kToolbarWidth)));
     }
     for (auto it = m_toolbars.begin(); it != m_toolbars.end();) {
         if (shown.contains(it.key()) && it.value()) {
             ++it;
             continue;
         }
+        m_sides.remove(it.key());
         delete it.value().data();
         it = m_toolbars.erase(it);
     }

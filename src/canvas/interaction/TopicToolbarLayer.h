@@ -9,10 +9,14 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 class QGraphicsScene;
+class QGraphicsView;
 
 namespace corvantis {
 
+class Canvas;
 class TopicToolbarItem;
 class WindowContext;
 
@@ -26,15 +30,16 @@ bool isTopicToolbarShown(bool isSelected, bool isFolded, bool isEditingLabel, bo
 // outside its right edge.
 QRectF topicToolbarSlot(const QRectF &topicRect, CanvasItemLayout side, double width);
 
-// The topic toolbars of one canvas: keeps a toolbar beside every topic that
-// shows one, follows the topics as they move, and performs the toolbar's
-// buttons. The side of each toolbar is worked out when its topic comes on
-// screen and again after every drag, not on every move.
+// The topic toolbars of one canvas: keeps a toolbar beside every topic in
+// view that shows one, follows the topics as they move, and performs the toolbar's
+// buttons. The side of each toolbar is worked out when the toolbar appears
+// and again after every drag, not on every move, and only for the topics
+// that show a toolbar.
 class TopicToolbarLayer : public QObject
 {
     Q_OBJECT
 public:
-    TopicToolbarLayer(QGraphicsScene *scene, WindowContext *context, QObject *parent = nullptr);
+    TopicToolbarLayer(QGraphicsView *view, WindowContext *context, QObject *parent = nullptr);
     ~TopicToolbarLayer() override;
 
     // The toolbar shown for the topic, if any.
@@ -47,15 +52,18 @@ public:
     static void toggleFold(WindowContext &context, const QString &identifier);
 
 private:
-    void itemsChanged(const QList<CanvasItem> &items);
-    void recomputeSides();
     void update();
+    CanvasItemLayout side(const QString &identifier, const CanvasItem &item, const Canvas &canvas);
 
+    QPointer<QGraphicsView> m_view;
     QPointer<QGraphicsScene> m_scene;
     QPointer<WindowContext> m_context;
     QHash<QString, QPointer<TopicToolbarItem>> m_toolbars;
+    // The positions in the item list of the topics that may show a toolbar,
+    // worked out again when the items or the selection change.
+    std::optional<QList<qsizetype>> m_candidates;
+    // The side of each toolbar shown.
     QHash<QString, CanvasItemLayout> m_sides;
-    QSet<QString> m_onScreen;
 };
 
 } // namespace corvantis

@@ -1,6 +1,8 @@
 #include "canvas/state/AddParentTopicButton.h"
 
+#include "canvas/state/TopicAdding.h"
 #include "canvas/state/WindowContext.h"
+#include "themes/ThemeController.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +15,9 @@ AddParentTopicButton::AddParentTopicButton(WindowContext &context, QObject *pare
                                                "Add a parent topic to the selected topic of this mindmap."),
                    parent)
 {
-    refresh();
+    const bool hasDocument = context.documentModel() != nullptr;
+    followSettledSelection(
+        [hasDocument](const QSet<QString> &selection) { return !hasDocument || selection.size() != 1; });
 }
 
 QString AddParentTopicButton::title()
@@ -22,13 +26,9 @@ QString AddParentTopicButton::title()
     return QCoreApplication::translate("AddParentTopicButton", "Parent Topic");
 }
 
-void AddParentTopicButton::refresh()
+void AddParentTopicButton::perform(WindowContext &context)
 {
-    if (WindowContext *windowContext = context())
-        setDisabled(!windowContext->documentModel());
+    addParentTopic(context, ThemeController::shared());
 }
-
-// Choosing the entry changes nothing.
-void AddParentTopicButton::perform(WindowContext &) { }
 
 } // namespace corvantis

@@ -4,18 +4,14 @@
 
 namespace corvantis {
 
-// "Parent Topic": shown like the other topic commands, enabled when the
-// context has a document; choosing it changes nothing.
+// "Parent Topic": puts a new topic in the place of the selected topic, with
+// the selected topic as its only child (addParentTopic). Enabled when the
+// settled selection holds exactly one topic and the context has a document.
 class AddParentTopicButton : public ActionButton {
 public:
     explicit AddParentTopicButton(WindowContext &context, QObject *parent = nullptr);
 
     static QString title();
-
-    // Judges the enabled state from the context as it is now. Made once,
-    // the button judges it when it is made; whoever shows it again calls
-    // this first.
-    void refresh();
 
 protected:
     void perform(WindowContext &context) override;

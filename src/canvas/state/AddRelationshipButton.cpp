@@ -1,6 +1,5 @@
 #include "canvas/state/AddRelationshipButton.h"
 
-#include "canvas/state/Canvas.h"
 #include "canvas/state/WindowContext.h"
 
 #include <QCoreApplication>
@@ -15,7 +14,7 @@ AddRelationshipButton::AddRelationshipButton(WindowContext &context, QObject *pa
                        "Add a relationship from the selected topic to a destination topic of this mindmap."),
                    parent)
 {
-    refresh();
+    // ActionButton starts disabled and nothing enables it.
 }
 
 QString AddRelationshipButton::title()
@@ -24,13 +23,7 @@ QString AddRelationshipButton::title()
     return QCoreApplication::translate("AddRelationshipButton", "Relationship");
 }
 
-void AddRelationshipButton::refresh()
-{
-    Canvas *canvas = context() ? context()->canvas() : nullptr;
-    setDisabled(!canvas || canvas->selection().size() < 2);
-}
-
-// Choosing the entry changes nothing.
+// Never enabled; changes nothing.
 void AddRelationshipButton::perform(WindowContext &) { }
 
 } // namespace corvantis

@@ -4,18 +4,13 @@
 
 namespace corvantis {
 
-// "Relationship": shown like the other topic commands, enabled when two or
-// more topics are selected; choosing it changes nothing.
+// "Relationship": shown like the other topic commands, and always disabled:
+// the canvas draws no relationships, so there is nothing it could add.
 class AddRelationshipButton : public ActionButton {
 public:
     explicit AddRelationshipButton(WindowContext &context, QObject *parent = nullptr);
 
     static QString title();
-
-    // Judges the enabled state from the context as it is now. Made once,
-    // the button judges it when it is made; whoever shows it again calls
-    // this first.
-    void refresh();
 
 protected:
     void perform(WindowContext &context) override;

@@ -15,7 +15,7 @@ AddSiblingTopicButton::AddSiblingTopicButton(WindowContext &context, QObject *pa
                    parent)
 {
     followSettledSelectedItems([](const QList<CanvasItem> &selected) {
-        return selected.size() != 1 || selected.first().proxy.isFloating == true;
+        return selected.size() != 1 || selected.first().proxy->isFloating == true;
     });
 }
 

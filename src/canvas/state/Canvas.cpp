@@ -41,10 +41,18 @@ void Canvas::setSelection(const QSet<QString> &selection)
 void Canvas::setItems(const QList<CanvasItem> &items)
 {
     m_items = items;
+    m_itemIndex.reset();
     emit itemsChanged(m_items);
     itemsStateAssigned();
     if (m_numberOfItems != m_items.size())
         setNumberOfItems(m_items.size());
+}
+
+const CanvasItemIndex &Canvas::itemIndex() const
+{
+    if (!m_itemIndex)
+        m_itemIndex.emplace(m_items);
+    return *m_itemIndex;
 }
 
 void Canvas::setNumberOfItems(qsizetype numberOfItems)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/state/CanvasItem.h"
+#include "canvas/state/CanvasItemIndex.h"
 
 #include <QList>
 #include <QObject>
@@ -9,6 +10,8 @@
 #include <QSizeF>
 #include <QString>
 #include <QTimer>
+
+#include <optional>
 
 namespace corvantis {
 
@@ -45,6 +48,8 @@ public:
     const QList<CanvasItem> &items() const { return m_items; }
     // Stores the list, then the count when it differs from the stored count.
     void setItems(const QList<CanvasItem> &items);
+    // The identifier index of items(), made on first use after each change.
+    const CanvasItemIndex &itemIndex() const;
 
     // Written only by setItems, and only when the count changes.
     qsizetype numberOfItems() const { return m_numberOfItems; }
@@ -94,6 +99,7 @@ private:
 
     QSet<QString> m_selection;
     QList<CanvasItem> m_items;
+    mutable std::optional<CanvasItemIndex> m_itemIndex;
     qsizetype m_numberOfItems = 0;
     bool m_isDragging = false;
     bool m_isResizing = false;

@@ -38,13 +38,31 @@ CanvasItemProxy::CanvasItemProxy(const Topic &topic)
 {
 }
 
+SharedCanvasItemProxy::SharedCanvasItemProxy()
+{
+    static const std::shared_ptr<CanvasItemProxy> absent = std::make_shared<CanvasItemProxy>();
+    m_proxy = absent;
+}
+
+SharedCanvasItemProxy::SharedCanvasItemProxy(CanvasItemProxy proxy)
+    : m_proxy(std::make_shared<CanvasItemProxy>(std::move(proxy)))
+{
+}
+
+CanvasItemProxy &SharedCanvasItemProxy::edit()
+{
+    if (m_proxy.use_count() > 1)
+        m_proxy = std::make_shared<CanvasItemProxy>(*m_proxy);
+    return *m_proxy;
+}
+
 CanvasItem::CanvasItem(TopicBinding topic, const Rect &frame)
-    : topic(std::move(topic)), frame(frame), proxy(this->topic.get().value_or(Topic()))
+    : topic(std::move(topic)), frame(frame), proxy(CanvasItemProxy(this->topic.get().value_or(Topic())))
 {
 }
 
 CanvasItem::CanvasItem(TopicBinding topic, const Rect &frame, const Topic &value)
-    : topic(std::move(topic)), frame(frame), proxy(value)
+    : topic(std::move(topic)), frame(frame), proxy(CanvasItemProxy(value))
 {
 }
 
@@ -53,14 +71,19 @@ CanvasItem::CanvasItem(TopicBinding topic, const Rect &frame, CanvasItemProxy pr
 {
 }
 
+CanvasItem::CanvasItem(TopicBinding topic, const Rect &frame, SharedCanvasItemProxy proxy)
+    : topic(std::move(topic)), frame(frame), proxy(std::move(proxy))
+{
+}
+
 bool CanvasItem::operator==(const CanvasItem &other) const
 {
-    return frame == other.frame && proxy.topic == other.proxy.topic;
+    return frame == other.frame && (&*proxy == &*other.proxy || proxy->topic == other.proxy->topic);
 }
 
 std::size_t qHash(const CanvasItem &item, std::size_t seed)
 {
-    return qHashMulti(seed, item.proxy.topic, item.frame);
+    return qHashMulti(seed, item.proxy->topic, item.frame);
 }
 
 QList<CanvasItem> combineCanvasItems(const QList<CanvasItem> &collected, const QList<CanvasItem> &reported)

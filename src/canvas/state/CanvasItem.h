@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 
 namespace corvantis {
@@ -57,6 +58,25 @@ struct CanvasItemProxy
     explicit CanvasItemProxy(const Topic &topic);
 };
 
+// A proxy shared by every copy of an item: the item lists the canvas, the
+// views and the layers hold are copied whole on every report, and a proxy is
+// as large as two topics. Read through `->`; edit() gives a copy of one's own
+// first when the proxy is shared.
+class SharedCanvasItemProxy
+{
+public:
+    // The all-absent proxy (one for every default item).
+    SharedCanvasItemProxy();
+    explicit SharedCanvasItemProxy(CanvasItemProxy proxy);
+
+    const CanvasItemProxy *operator->() const { return m_proxy.get(); }
+    const CanvasItemProxy &operator*() const { return *m_proxy; }
+    CanvasItemProxy &edit();
+
+private:
+    std::shared_ptr<CanvasItemProxy> m_proxy;
+};
+
 // One topic as placed on the canvas: a live binding to the topic in the
 // document, the rectangle its view occupies in scene coordinates, and a
 // snapshot of the topic as it was when the view reported itself. Items are
@@ -67,7 +87,7 @@ struct CanvasItem
     // Exact coordinates: whether the list changed must not depend on a fuzzy
     // comparison.
     Rect frame;
-    CanvasItemProxy proxy;
+    SharedCanvasItemProxy proxy;
 
     CanvasItem() = default;
     // The proxy is made from the binding's current value (from an all-absent
@@ -76,6 +96,7 @@ struct CanvasItem
     // For callers that already hold the topic value the binding reaches.
     CanvasItem(TopicBinding topic, const Rect &frame, const Topic &value);
     CanvasItem(TopicBinding topic, const Rect &frame, CanvasItemProxy proxy);
+    CanvasItem(TopicBinding topic, const Rect &frame, SharedCanvasItemProxy proxy);
 
     double midX() const { return frame.origin.x + frame.size.width / 2; }
     double midY() const { return frame.origin.y + frame.size.height / 2; }

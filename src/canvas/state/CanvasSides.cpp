@@ -8,15 +8,34 @@ namespace corvantis {
 
 namespace {
 
-// The parent's children on the side, as pointers into the list, top to bottom.
+CanvasItemLayout sideOf(const CanvasItem &item, qsizetype parentAt, const QList<CanvasItem> &items)
+{
+    if (parentAt < 0)
+        return CanvasItemLayout::main;
+    return items.at(parentAt).midX() < item.midX() ? CanvasItemLayout::afterParent : CanvasItemLayout::beforeParent;
+}
+
+// The parent's children on the side, as pointers into the list, top to
+// bottom. Every candidate names the parent's identifier, so all of them have
+// the same parent item: it is looked up once.
 QList<const CanvasItem *> childrenOnSide(const CanvasItem &parent, CanvasItemLayout side,
                                          const QList<CanvasItem> &items)
 {
     QList<const CanvasItem *> children;
-    if (parent.proxy.hasChildren != true)
+    if (parent.proxy->hasChildren != true)
         return children;
+    qsizetype parentAt = -2;
     for (const CanvasItem &candidate : items) {
-        if (candidate.proxy.parentIdentifier == parent.proxy.identifier && sideOfParent(candidate, items) == side)
+        if (candidate.proxy->parentIdentifier != parent.proxy->identifier)
+            continue;
+        if (countsAsFloating(candidate)) {
+            if (side == CanvasItemLayout::main)
+                children.append(&candidate);
+            continue;
+        }
+        if (parentAt == -2)
+            parentAt = parentIndex(candidate, items);
+        if (sideOf(candidate, parentAt, items) == side)
             children.append(&candidate);
     }
     std::stable_sort(children.begin(), children.end(),
@@ -31,17 +50,19 @@ std::optional<QList<const CanvasItem *>> siblingsOnSide(const CanvasItem &item, 
     const qsizetype index = parentIndex(item, items);
     if (index < 0)
         return std::nullopt;
-    return childrenOnSide(items.at(index), sideOfParent(item, items), items);
+    return childrenOnSide(items.at(index), sideOf(item, index, items), items);
 }
 
 } // namespace
 
 CanvasItemLayout sideOfParent(const CanvasItem &item, const QList<CanvasItem> &items)
 {
-    const qsizetype index = parentIndex(item, items);
-    if (index < 0)
-        return CanvasItemLayout::main;
-    return items.at(index).midX() < item.midX() ? CanvasItemLayout::afterParent : CanvasItemLayout::beforeParent;
+    return sideOf(item, parentIndex(item, items), items);
+}
+
+CanvasItemLayout sideOfParent(const CanvasItem &item, const QList<CanvasItem> &items, const CanvasItemIndex &index)
+{
+    return sideOf(item, index.parentIndex(item), items);
 }
 
 QList<CanvasItem> childItemsOnSide(const CanvasItem &parent, CanvasItemLayout side, const QList<CanvasItem> &items)

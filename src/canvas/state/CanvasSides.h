@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/state/CanvasItem.h"
+#include "canvas/state/CanvasItemIndex.h"
 
 #include <QList>
 
@@ -15,6 +16,8 @@ namespace corvantis {
 // item whose parent is not in the list; `afterParent` when the parent's
 // centre lies left of the item's; `beforeParent` otherwise, level included.
 CanvasItemLayout sideOfParent(const CanvasItem &item, const QList<CanvasItem> &items);
+// The same, for passes over many items: `index` is made from `items`.
+CanvasItemLayout sideOfParent(const CanvasItem &item, const QList<CanvasItem> &items, const CanvasItemIndex &index);
 
 // The parent's children on one side, top to bottom by frame centre; items
 // level with each other keep their list order. Empty when the parent's

@@ -17,7 +17,7 @@ DetachTopicButton::DetachTopicButton(WindowContext &context, QObject *parent)
 {
     followSettledSelectedItems([](const QList<CanvasItem> &selected) {
         return selected.isEmpty() || std::any_of(selected.cbegin(), selected.cend(), [](const CanvasItem &item) {
-                   return item.proxy.isFloating == true;
+                   return item.proxy->isFloating == true;
                });
     });
 }

@@ -64,7 +64,7 @@ std::optional<Topic> DocumentEdit::removeFromParent(const CanvasItem &item, cons
     std::optional<Topic> live = topic(parent->topic);
     if (!live || !live->children)
         return std::nullopt;
-    std::optional<Topic> removed = takeTopic(*live->children, item.proxy.identifier);
+    std::optional<Topic> removed = takeTopic(*live->children, item.proxy->identifier);
     if (!removed)
         return std::nullopt;
     setTopic(parent->topic, *live);

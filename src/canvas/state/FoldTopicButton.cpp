@@ -15,7 +15,7 @@ FoldTopicButton::FoldTopicButton(WindowContext &context, QObject *parent)
 {
     followSettledSelectedItems([](const QList<CanvasItem> &selected) {
         return std::none_of(selected.cbegin(), selected.cend(), [](const CanvasItem &item) {
-            return item.proxy.isFold != true && item.proxy.hasChildren != false;
+            return item.proxy->isFold != true && item.proxy->hasChildren != false;
         });
     });
 }

@@ -2,8 +2,10 @@
 
 #include "canvas/state/AddChildTopicButton.h"
 #include "canvas/state/AddFloatingTopicButton.h"
+#include "canvas/state/AddParentTopicButton.h"
 #include "canvas/state/AddSiblingTopicButton.h"
 #include "canvas/state/Canvas.h"
+#include "canvas/state/CanvasItemIndex.h"
 #include "canvas/state/CanvasItemQueries.h"
 #include "canvas/state/DocumentEdit.h"
 #include "canvas/state/LabelEditing.h"
@@ -49,6 +51,25 @@ void addUnder(WindowContext &context, Canvas &canvas, const TopicBinding &parent
     selectAndEdit(context, canvas, added, shown);
 }
 
+// The new parent of `selected`, dressed as a new topic in its place is: a
+// root as a floating topic, any other as a child of the selected topic's
+// parent. It takes the selected topic's position.
+std::optional<Topic> makeParentTopic(const CanvasItem &selected, const QList<CanvasItem> &items, const Theme &theme,
+                                     ThemeController &colors)
+{
+    std::optional<Topic> topic;
+    if (countsAsFloating(selected)) {
+        topic = makeFloatingTopic(theme, items);
+    } else {
+        const std::optional<CanvasItem> parent = parentItem(selected, items);
+        if (!parent)
+            return std::nullopt;
+        topic = makeChildTopic(*parent, theme, items, colors);
+    }
+    topic->position = selected.proxy->position;
+    return topic;
+}
+
 } // namespace
 
 void addChildTopic(WindowContext &context, ThemeController &colors)
@@ -82,6 +103,39 @@ void addSiblingTopic(WindowContext &context, ThemeController &colors)
     if (!sibling)
         return;
     addUnder(context, *canvas, parent->topic, *sibling, AddSiblingTopicButton::title());
+}
+
+void addParentTopic(WindowContext &context, ThemeController &colors)
+{
+    Canvas *canvas = context.canvas();
+    DocumentModel *model = context.documentModel();
+    if (!canvas || !model || canvas->selection().size() != 1)
+        return;
+    const QList<CanvasItem> &items = canvas->items();
+    const std::optional<CanvasItem> selected = firstSelectedItem(canvas->selection(), items);
+    const std::optional<Theme> theme = model->document().theme;
+    if (!selected || !theme)
+        return;
+    std::optional<Topic> parent = makeParentTopic(*selected, items, *theme, colors);
+    DocumentEdit edit(model);
+    std::optional<Topic> child = edit.topic(selected->topic);
+    if (!parent || !child)
+        return;
+
+    // The selected topic becomes the only child, placed as a first child of
+    // the new topic, which stands where it stood.
+    const CanvasItem standIn(selected->topic, selected->frame, *parent);
+    child->parentIdentifier = parent->identifier;
+    child->position = childTopicPosition(standIn, items);
+    if (!child->branch)
+        child->branch = Branch{parent->branch && parent->branch->style ? parent->branch->style : theme->branch};
+    parent->children = QList<Topic>{*child};
+
+    // The selected topic's place, among the roots or its siblings.
+    if (!edit.setTopic(selected->topic, *parent))
+        return;
+    edit.commit(AddParentTopicButton::title());
+    selectAndEdit(context, *canvas, *parent, true);
 }
 
 void addFloatingTopic(WindowContext &context)

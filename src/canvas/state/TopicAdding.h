@@ -20,6 +20,11 @@ void addChildTopic(WindowContext &context, ThemeController &colors);
 // Appends the sibling to the children of the first selected topic's parent,
 // after the last of them. A root topic has no parent to add under.
 void addSiblingTopic(WindowContext &context, ThemeController &colors);
+// Puts a new topic in the place of the one selected topic (same parent,
+// place among its siblings and position; a root stays a root), with the
+// selected topic as its only child. Nothing unless exactly one topic is
+// selected.
+void addParentTopic(WindowContext &context, ThemeController &colors);
 // Appends a root topic, placed below the content.
 void addFloatingTopic(WindowContext &context);
 

@@ -16,7 +16,7 @@ UnfoldTopicButton::UnfoldTopicButton(WindowContext &context, QObject *parent)
 {
     followSettledSelectedItems([](const QList<CanvasItem> &selected) {
         return std::none_of(selected.cbegin(), selected.cend(),
-                            [](const CanvasItem &item) { return item.proxy.isFold != false; });
+                            [](const CanvasItem &item) { return item.proxy->isFold != false; });
     });
 }
 

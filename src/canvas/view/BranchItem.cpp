@@ -44,8 +44,8 @@ QList<BranchDrawing> BranchItem::drawings() const
 {
     QList<BranchDrawing> drawings;
     for (const Entry &entry : m_entries) {
-        if (entry.drawing)
-            drawings.append(*entry.drawing);
+        if (std::optional<BranchDrawing> drawing = entry.input ? branchDrawing(*entry.input, m_zoom) : std::nullopt)
+            drawings.append(*drawing);
     }
     return drawings;
 }
@@ -54,13 +54,13 @@ void BranchItem::rebuild(bool everything)
 {
     bool sameIdentifiers = m_identifiers.size() == m_items.size();
     for (qsizetype i = 0; sameIdentifiers && i < m_items.size(); ++i)
-        sameIdentifiers = m_identifiers.at(i) == m_items.at(i).proxy.identifier;
+        sameIdentifiers = m_identifiers.at(i) == m_items.at(i).proxy->identifier;
     if (!sameIdentifiers) {
         m_identifiers.clear();
         m_identifiers.reserve(m_items.size());
         for (const CanvasItem &item : std::as_const(m_items))
-            m_identifiers.append(item.proxy.identifier);
-        m_index = firstIndexByIdentifier(m_items);
+            m_identifiers.append(item.proxy->identifier);
+        m_index = CanvasItemIndex(m_items);
     }
 
     QRectF dirty;
@@ -74,8 +74,9 @@ void BranchItem::rebuild(bool everything)
             continue;
         dirty = dirty.united(entry.bounds);
         entry.input = std::move(input);
-        entry.drawing = entry.input ? branchDrawing(*entry.input, m_zoom) : std::nullopt;
-        entry.bounds = entry.drawing ? boundsOf(*entry.drawing) : QRectF();
+        // Only the bounds are kept: the line is drawn again when painted.
+        const std::optional<BranchDrawing> drawing = entry.input ? branchDrawing(*entry.input, m_zoom) : std::nullopt;
+        entry.bounds = drawing ? boundsOf(*drawing) : QRectF();
         dirty = dirty.united(entry.bounds);
     }
     QRectF bounds;
@@ -94,10 +95,12 @@ void BranchItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
     for (const Entry &entry : m_entries) {
-        if (!entry.drawing || !entry.bounds.intersects(option->exposedRect))
+        if (!entry.input || !entry.bounds.intersects(option->exposedRect))
             continue;
-        painter->setPen(entry.drawing->pen);
-        painter->drawPath(entry.drawing->path);
+        if (const std::optional<BranchDrawing> drawing = branchDrawing(*entry.input, m_zoom)) {
+            painter->setPen(drawing->pen);
+            painter->drawPath(drawing->path);
+        }
     }
 }
 

@@ -36,7 +36,7 @@ private:
     struct Entry
     {
         std::optional<BranchInput> input;
-        std::optional<BranchDrawing> drawing;
+        // Empty when the branch draws nothing.
         QRectF bounds;
     };
 
@@ -46,7 +46,7 @@ private:
     double m_zoom = 1;
     // By item index; the identifier table stays while the identifiers do.
     QList<std::optional<QString>> m_identifiers;
-    QHash<QString, qsizetype> m_index;
+    CanvasItemIndex m_index;
     QList<Entry> m_entries;
     QRectF m_bounds;
 };

@@ -12,47 +12,24 @@ namespace {
 // The stub or elbow of angular and curved branches, in points.
 constexpr double kBranchBend = 20;
 
-bool isFloating(const CanvasItem &item) { return item.proxy.isFloating.value_or(true); }
-
-qsizetype parentIndexIn(const QHash<QString, qsizetype> &index, const CanvasItem &item)
-{
-    if (!item.proxy.parentIdentifier)
-        return -1;
-    return index.value(*item.proxy.parentIdentifier, -1);
-}
-
 } // namespace
 
-QHash<QString, qsizetype> firstIndexByIdentifier(const QList<CanvasItem> &items)
-{
-    QHash<QString, qsizetype> index;
-    index.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const std::optional<QString> &identifier = items.at(i).proxy.identifier;
-        if (identifier && !index.contains(*identifier))
-            index.insert(*identifier, i);
-    }
-    return index;
-}
-
 std::optional<BranchInput> branchInput(const QList<CanvasItem> &items, qsizetype childIndex,
-                                       const QHash<QString, qsizetype> &index)
+                                       const CanvasItemIndex &index)
 {
     const CanvasItem &child = items.at(childIndex);
-    if (isFloating(child))
-        return std::nullopt;
-    const qsizetype parentAt = parentIndexIn(index, child);
+    const qsizetype parentAt = index.parentIndex(child);
     if (parentAt < 0)
         return std::nullopt;
     const CanvasItem &parent = items.at(parentAt);
     BranchInput input;
-    input.childIdentifier = child.proxy.identifier.value_or(QString());
+    input.childIdentifier = child.proxy->identifier.value_or(QString());
     input.childFrame = child.frame;
     input.parentFrame = parent.frame;
-    input.parentIsFloating = isFloating(parent);
-    input.parentIsLine = parent.proxy.style && parent.proxy.style->shapeType == TopicShapeType::line;
-    input.parentHasShownParent = !input.parentIsFloating && parentIndexIn(index, parent) >= 0;
-    input.branch = child.proxy.branch;
+    input.parentIsFloating = countsAsFloating(parent);
+    input.parentIsLine = parent.proxy->style && parent.proxy->style->shapeType == TopicShapeType::line;
+    input.parentHasShownParent = index.parentIndex(parent) >= 0;
+    input.branch = child.proxy->branch;
     return input;
 }
 
@@ -135,7 +112,7 @@ std::optional<BranchDrawing> branchDrawing(const BranchInput &input, double zoom
 
 QList<BranchDrawing> branchDrawings(const QList<CanvasItem> &items, double zoom)
 {
-    const QHash<QString, qsizetype> index = firstIndexByIdentifier(items);
+    const CanvasItemIndex index(items);
     QList<BranchDrawing> drawings;
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (const std::optional<BranchInput> input = branchInput(items, i, index)) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "canvas/state/CanvasItem.h"
+#include "canvas/state/CanvasItemIndex.h"
 #include "model/Branch.h"
 #include "model/StyleEnums.h"
 
-#include <QHash>
 #include <QList>
 #include <QPainterPath>
 #include <QPen>
@@ -33,10 +33,6 @@ struct BranchEnds
     std::optional<double> bendX;
 };
 
-// The first index of each identifier among the items, for the parent lookups
-// (the first item bearing an identifier is the parent of its children).
-QHash<QString, qsizetype> firstIndexByIdentifier(const QList<CanvasItem> &items);
-
 // Everything a child's branch is drawn from.
 struct BranchInput
 {
@@ -54,9 +50,9 @@ struct BranchInput
 
 // The input of the branch of items[childIndex], or nothing when the item gets
 // no branch (a floating item, or one whose parent is not among the items).
-// `index` is firstIndexByIdentifier(items).
+// `index` is made from `items`.
 std::optional<BranchInput> branchInput(const QList<CanvasItem> &items, qsizetype childIndex,
-                                       const QHash<QString, qsizetype> &index);
+                                       const CanvasItemIndex &index);
 
 // The ends of the branch from the parent to the child.
 BranchEnds branchEnds(const BranchInput &input);

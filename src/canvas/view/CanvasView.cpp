@@ -65,6 +65,10 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
     setAlignment(Qt::AlignCenter);
 
     m_scene = new QGraphicsScene(this);
+    // No spatial index: on a large map, building and keeping one costs more
+    // time and memory at open than walking the item tree costs each paint
+    // and hit test.
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_scene);
     m_branches = new BranchItem;
     m_scene->addItem(m_branches);
@@ -75,7 +79,10 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
     m_size = new CanvasSize(canvas, this);
     m_reporter = new FrameReporter(canvas, [this] { return m_content->canvasItems(); }, this);
     m_environment.setFrameChangeHandler([this] { m_reporter->schedule(); });
-    m_environment.setEditorOpenedHandler([this] { setFocus(Qt::OtherFocusReason); });
+    m_environment.setEditorOpenedHandler([this] {
+        setFocus(Qt::OtherFocusReason);
+        keepEditedTopicInView();
+    });
 
     connect(m_size, &CanvasSize::idealSizeChanged, this, &CanvasView::applyIdealSize);
     // The spring of the zoom controls: settles in about half its 0.55 s
@@ -97,7 +104,11 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
     }
     if (canvas) {
         // The branches follow every new list, not the one current now.
-        connect(canvas, &Canvas::itemsChanged, this, [this](const QList<CanvasItem> &items) { m_branches->setItems(items); });
+        connect(canvas, &Canvas::itemsChanged, this, [this](const QList<CanvasItem> &items) {
+            m_branches->setItems(items);
+            // The edited topic grows with its text.
+            keepEditedTopicInView();
+        });
         connect(canvas, &Canvas::selectionChanged, this, [this] { m_environment.updateEditing(); });
     }
     if (context) {
@@ -124,7 +135,12 @@ CanvasView::~CanvasView()
     m_scene = nullptr;
 }
 
-TopicItem *CanvasView::topicItem(const QString &identifier) const { return findItem(m_content->rootItems(), identifier); }
+TopicItem *CanvasView::topicItem(const QString &identifier) const
+{
+    const QList<TopicItem *> items = topicItems(identifier);
+    // Which of several comes first is known only from the tree.
+    return items.size() > 1 ? findItem(m_content->rootItems(), identifier) : items.value(0);
+}
 
 void CanvasView::forEachTopicItem(const std::function<void(TopicItem *)> &action) const
 {
@@ -241,6 +257,19 @@ void CanvasView::applyIdealSize(const QSizeF &idealSize)
     m_keepingMiddle = false;
     keepMiddle();
     m_reporter->schedule();
+}
+
+void CanvasView::keepEditedTopicInView()
+{
+    const QList<TopicItem *> edited = m_environment.editedItems();
+    if (edited.isEmpty())
+        return;
+    // While a label is edited the canvas holds back its size; the scene must
+    // reach the topic (a new one at the edge of the map) for it to be shown.
+    m_size->update();
+    constexpr int kMargin = 24;
+    const TopicItem *item = edited.first();
+    ensureVisible(item->mapRectToScene(item->topicLayout().box), kMargin, kMargin);
 }
 
 void CanvasView::commitOpenEdits()

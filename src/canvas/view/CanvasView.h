@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <utility>
 #include <optional>
 
 class QGraphicsScene;
@@ -48,6 +49,14 @@ public:
 
     // The first shown item of the topic with this identifier, or null.
     TopicItem *topicItem(const QString &identifier) const;
+    // Every shown item of the topic with this identifier, found without a
+    // walk over the topics (more than one only in a damaged document).
+    QList<TopicItem *> topicItems(const QString &identifier) const { return m_environment.items(identifier); }
+    template <typename Action>
+    void forEachTopicItem(const QString &identifier, Action &&action) const
+    {
+        m_environment.forEachItem(identifier, std::forward<Action>(action));
+    }
     // Every shown topic item, each parent before its children.
     void forEachTopicItem(const std::function<void(TopicItem *)> &action) const;
 
@@ -75,6 +84,9 @@ private:
     // Draws the content at the zoom, keeping the middle.
     void applyZoom(double zoom);
     void commitOpenEdits();
+    // Scrolls the topic whose label is edited into view, the scene grown to
+    // hold it first.
+    void keepEditedTopicInView();
     // The point of the map shown at the middle of the view, as an unzoomed
     // offset from the content's centre.
     QPointF mapPointAtMiddle() const;

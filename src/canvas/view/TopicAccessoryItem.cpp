@@ -35,6 +35,10 @@ QColor colorOver(const QColor &top, const QColor &bottom)
 
 } // namespace
 
+bool hasAccessories(const Topic &topic) { return topic.hasNote() || topic.hasLinkBookmarkData(); }
+
+double TopicAccessoryItem::width() { return kSymbolSide + 2 * kHorizontalPadding; }
+
 QColor accessoryColor(const Topic &topic)
 {
     if (topic.style) {
@@ -127,7 +131,7 @@ void TopicAccessoryItem::setTopic(const Topic &topic)
     const bool hasNote = m_hasNote;
     const bool hasLink = m_hasLink;
     const int count = int(hasNote) + int(hasLink);
-    const double width = kSymbolSide + 2 * kHorizontalPadding;
+    const double width = TopicAccessoryItem::width();
     const double height = count * kSymbolSide + std::max(0, count - 1) * kSpacing + 2 * kVerticalPadding;
     prepareGeometryChange();
     m_tile = QRectF(-width, -height / 2, width, height);

@@ -12,6 +12,9 @@ namespace corvantis {
 // else the accent colour; each only where the style sets it.
 QColor accessoryColor(const Topic &topic);
 
+// Whether the topic shows a badge: it has a note or a link.
+bool hasAccessories(const Topic &topic);
+
 // The badge a topic with a note or a link shows at its right edge: a small
 // tile in the topic's fill holding a note symbol above a link symbol, each
 // present only when the topic has that field. It is laid out at the natural
@@ -24,6 +27,9 @@ public:
     enum class Symbol { note, link };
 
     explicit TopicAccessoryItem(QGraphicsItem *parent = nullptr);
+
+    // Across, at the natural size.
+    static double width();
 
     void setTopic(const Topic &topic);
     bool hasSymbol(Symbol symbol) const;

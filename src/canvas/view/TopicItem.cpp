@@ -4,6 +4,7 @@
 #include "canvas/view/CanvasColors.h"
 #include "canvas/view/CanvasNumbers.h"
 #include "canvas/view/LabelEditor.h"
+#include "canvas/view/TopicAccessoryItem.h"
 #include "canvas/view/TopicImageItem.h"
 #include "canvas/view/TopicItemEnvironment.h"
 #include "canvas/view/TopicLabelItem.h"
@@ -39,19 +40,18 @@ TopicItem::TopicItem(TopicItemEnvironment &environment, const Topic &topic, Topi
                      QGraphicsItem *parent)
     : QGraphicsObject(parent),
       m_environment(environment),
-      m_topic(topic),
+      m_proxy(CanvasItemProxy(topic)),
       m_binding(std::move(binding)),
       m_depth(depth),
       // Filled at once, so that an edit ended right away cannot blank the label.
       m_editorLabel(topic.label.value_or(QString())),
       m_label(new TopicLabelItem(this)),
-      m_imageItem(new TopicImageItem(this)),
       m_children(environment, this, depth + 1)
 {
     setFlag(ItemSendsGeometryChanges);
     setZValue(kTopicZ);
     m_environment.addItem(this);
-    m_editing = m_environment.isEditingLabel(m_topic.identifier);
+    m_editing = m_environment.isEditingLabel(m_proxy->topic.identifier);
     applyPosition();
     applyStyle();
     if (m_editing)
@@ -65,7 +65,7 @@ TopicItem::~TopicItem()
     // Typing is kept when the view goes away mid-edit (an ancestor folded,
     // the topic moved or removed elsewhere): the text goes into the topic
     // once it is safe to write, if the topic is still there.
-    if (m_editing && m_topic.label != m_editorLabel)
+    if (m_editing && m_proxy->topic.label != m_editorLabel)
         m_environment.commitLabelLater(m_binding, m_editorLabel);
     // The children go first, while this item is still whole.
     m_children.clear();
@@ -74,27 +74,30 @@ TopicItem::~TopicItem()
 void TopicItem::setTopic(const Topic &topic, const TopicBinding &binding)
 {
     const bool moved = !(binding == m_binding);
-    if (!moved && topic == m_topic)
+    if (!moved && topic == m_proxy->topic)
         return;
-    const Topic old = std::exchange(m_topic, topic);
+    // The old proxy keeps the old value alive while it is compared.
+    const SharedCanvasItemProxy oldProxy = std::exchange(m_proxy, SharedCanvasItemProxy(CanvasItemProxy(topic)));
+    const Topic &old = oldProxy->topic;
     m_binding = binding;
     m_reported.reset();
 
-    if (old.label != m_topic.label) {
-        m_editorLabel = m_topic.label.value_or(QString());
+    if (old.label != m_proxy->topic.label) {
+        m_editorLabel = m_proxy->topic.label.value_or(QString());
         if (m_editor)
             m_editor->replaceText(m_editorLabel);
     }
     const auto storedWidth = [](const Topic &t) { return t.style ? t.style->maxLayoutWidth : std::nullopt; };
-    if (storedWidth(old) != storedWidth(m_topic))
+    if (storedWidth(old) != storedWidth(m_proxy->topic))
         m_resizeWidth.reset();
-    if (!sameLook(old, m_topic))
+    if (!sameLook(old, m_proxy->topic))
         applyStyle();
-    else if (old.label != m_topic.label || old.hasImageName() != m_topic.hasImageName())
+    else if (old.label != m_proxy->topic.label || old.hasImageName() != m_proxy->topic.hasImageName()
+             || hasAccessories(old) != hasAccessories(m_proxy->topic))
         relayout();
-    if (old.position != m_topic.position)
+    if (old.position != m_proxy->topic.position)
         applyPosition();
-    if (moved || old.fold != m_topic.fold || old.children != m_topic.children)
+    if (moved || old.fold != m_proxy->topic.fold || old.children != m_proxy->topic.children)
         syncChildren();
     m_environment.frameChanged();
 }
@@ -179,7 +182,8 @@ void TopicItem::appendCanvasItems(CanvasItemCollection &collection, const QPoint
     const Rect current = frameAt(centre, zoom);
     const qsizetype own = collection.items.size();
     if (!m_reported || !(m_reported->frame == current)) {
-        m_reported = CanvasItem(m_binding, current, m_topic);
+        // A new frame alone keeps the proxy: only the topic makes it anew.
+        m_reported = CanvasItem(m_binding, current, m_proxy);
         collection.remade.append(own);
     }
     collection.items.append(*m_reported);
@@ -210,12 +214,14 @@ void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
         tint.setAlphaF(0.5);
         painter->fillRect(m_layout.box.adjusted(-band, -band, band, band), tint);
     }
+    // Made here rather than kept: only the topics in view are painted.
+    const QPainterPath outline = m_shape.path(m_layout.outer, m_layout.content);
     if (!m_shape.isLine) {
-        painter->fillPath(m_outline, m_shape.fillBaseColor);
-        painter->fillPath(m_outline, m_shape.fillColor);
+        painter->fillPath(outline, m_shape.fillBaseColor);
+        painter->fillPath(outline, m_shape.fillColor);
     }
     if (const std::optional<QPen> pen = m_shape.borderPen())
-        painter->strokePath(m_outline, *pen);
+        painter->strokePath(outline, *pen);
 }
 
 void TopicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
@@ -240,9 +246,9 @@ QVariant TopicItem::itemChange(GraphicsItemChange change, const QVariant &value)
 
 void TopicItem::applyStyle()
 {
-    m_shape = TopicShape::of(m_topic);
-    m_labelStyle = TopicLabelStyle::of(m_topic);
-    m_image = TopicImage::of(m_topic, m_environment.resources(), m_environment.imageCache());
+    m_shape = TopicShape::of(m_proxy->topic);
+    m_labelStyle = TopicLabelStyle::of(m_proxy->topic);
+    m_image = TopicImage::of(m_proxy->topic, m_environment.resources(), m_environment.imageCache());
     if (m_editor)
         m_editor->setLabelStyle(m_labelStyle, editorTint(m_shape.fillColor));
     relayout();
@@ -250,17 +256,20 @@ void TopicItem::applyStyle()
 
 void TopicItem::relayout()
 {
-    const bool labelShown = isLabelShown(m_topic, m_editing);
+    const bool labelShown = isLabelShown(m_proxy->topic, m_editing);
     TopicLayoutInput input;
     input.borderWidth = m_shape.borderWidth;
     if (m_image.takesSpace())
         input.imageSide = m_image.side;
-    if (m_topic.style && m_topic.style->imagePosition)
-        input.imagePosition = *m_topic.style->imagePosition;
+    if (m_proxy->topic.style && m_proxy->topic.style->imagePosition)
+        input.imagePosition = *m_proxy->topic.style->imagePosition;
     input.labelShown = labelShown;
     input.fontSize = m_labelStyle.fontSize;
+    // Kept also while the badge hides for an edit, so that the box stays put.
+    if (hasAccessories(m_proxy->topic))
+        input.badgeWidth = TopicAccessoryItem::width();
     input.layoutWidth = m_resizeWidth ? drawableNumber(m_resizeWidth, topic_metrics::minWidth, 0, 1e5)
-                                      : layoutWidthOf(m_topic);
+                                      : layoutWidthOf(m_proxy->topic);
 
     LabelText &text = m_label->setText(m_editorLabel, m_labelStyle);
     const LabelMeasure measure{[&text] { return text.naturalWidth(); },
@@ -269,13 +278,17 @@ void TopicItem::relayout()
     if (layout.outer != m_layout.outer)
         prepareGeometryChange();
     m_layout = layout;
-    m_outline = m_shape.path(m_layout.outer, m_layout.content);
 
     m_label->setVisible(labelShown);
     m_label->place(m_layout.label, m_layout.text);
     m_label->setTextHidden(m_editor != nullptr);
-    m_imageItem->setVisible(m_image.takesSpace());
-    m_imageItem->setImage(m_image, m_layout.image);
+    // Most topics have no image: their item is made only when one shows.
+    if (m_image.takesSpace() && !m_imageItem)
+        m_imageItem = new TopicImageItem(this);
+    if (m_imageItem) {
+        m_imageItem->setVisible(m_image.takesSpace());
+        m_imageItem->setImage(m_image, m_layout.image);
+    }
     if (m_editor)
         m_editor->place(m_layout.label, m_layout.text);
     update();
@@ -284,18 +297,18 @@ void TopicItem::relayout()
 
 void TopicItem::applyPosition()
 {
-    const Point position = m_topic.position.value_or(Point{});
+    const Point position = m_proxy->topic.position.value_or(Point{});
     setPos(drawableCoordinate(position.x), drawableCoordinate(position.y));
 }
 
 void TopicItem::syncChildren()
 {
     // Deeper trees than a document may store are not shown.
-    if (m_topic.isFold() || !m_topic.children || m_depth >= plist::kMaxDepth) {
+    if (m_proxy->topic.isFold() || !m_proxy->topic.children || m_depth >= plist::kMaxDepth) {
         m_children.clear();
         return;
     }
-    m_children.sync(*m_topic.children, m_binding.model(), m_binding.path());
+    m_children.sync(*m_proxy->topic.children, m_binding.model(), m_binding.path());
 }
 
 void TopicItem::openEditor()

@@ -41,7 +41,7 @@ public:
               QGraphicsItem *parent);
     ~TopicItem() override;
 
-    const Topic &topic() const { return m_topic; }
+    const Topic &topic() const { return m_proxy->topic; }
     const TopicBinding &binding() const { return m_binding; }
 
     // The topic's new value and place. Nothing happens when both are
@@ -114,7 +114,8 @@ private:
     void closeEditor();
 
     TopicItemEnvironment &m_environment;
-    Topic m_topic;
+    // The topic's value, in the proxy every report of it shares.
+    SharedCanvasItemProxy m_proxy;
     TopicBinding m_binding;
     int m_depth;
 
@@ -122,7 +123,6 @@ private:
     TopicLabelStyle m_labelStyle;
     TopicImage m_image;
     TopicLayout m_layout;
-    QPainterPath m_outline;
 
     QString m_editorLabel;
     bool m_editing = false;

@@ -68,6 +68,18 @@ void TopicItemEnvironment::updateEditing()
     }
 }
 
+QList<TopicItem *> TopicItemEnvironment::editedItems() const
+{
+    QList<TopicItem *> edited;
+    for (const QString &identifier : m_editing) {
+        for (TopicItem *item : items(identifier)) {
+            if (item->isEditingLabel())
+                edited.append(item);
+        }
+    }
+    return edited;
+}
+
 void TopicItemEnvironment::addItem(TopicItem *item)
 {
     if (item->topic().identifier)

@@ -53,6 +53,18 @@ public:
 
     void addItem(TopicItem *item);
     void removeItem(TopicItem *item);
+    // The items whose label is open for editing.
+    QList<TopicItem *> editedItems() const;
+    // The shown items of the topic with this identifier, in no set order
+    // (more than one only in a damaged document).
+    QList<TopicItem *> items(const QString &identifier) const { return m_items.values(identifier); }
+    // The same, without making a list: for passes over many identifiers.
+    template <typename Action>
+    void forEachItem(const QString &identifier, Action &&action) const
+    {
+        for (auto it = m_items.constFind(identifier); it != m_items.cend() && it.key() == identifier; ++it)
+            action(it.value());
+    }
 
     // Writes `label` into the topic on the next turn of the event loop, when
     // the topic is still in the document and its label differs. For an edit

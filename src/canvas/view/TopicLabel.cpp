@@ -82,24 +82,35 @@ bool isLabelShown(const Topic &topic, bool isEditingLabel)
 }
 
 LabelText::LabelText(const QString &text, const TopicLabelStyle &style)
-    : m_text(text), m_layout(std::make_unique<QTextLayout>(layoutText(text), style.font))
+    : m_text(text), m_font(style.font), m_option(style.textOption())
 {
-    m_layout->setTextOption(style.textOption());
-    m_layout->setCacheEnabled(true);
+}
+
+// Laid out anew whenever it is needed: a map has many labels, and a kept
+// layout holds the shaped glyphs of its text.
+double LabelText::layoutLines(QTextLayout &layout, double width, double *height) const
+{
+    double longest = 0;
+    double top = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+        longest = std::max(longest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    if (height)
+        *height = top;
+    return longest;
 }
 
 double LabelText::layoutLines(double width)
 {
-    double longest = 0;
+    QTextLayout layout(layoutText(m_text), m_font);
+    layout.setTextOption(m_option);
     double height = 0;
-    m_layout->beginLayout();
-    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-        longest = std::max(longest, line.naturalTextWidth());
-    }
-    m_layout->endLayout();
+    const double longest = layoutLines(layout, width, &height);
     m_laidOutWidth = width;
     m_size = m_text.isEmpty() ? QSizeF(0, 0) : QSizeF(width, height);
     return longest;
@@ -107,16 +118,26 @@ double LabelText::layoutLines(double width)
 
 double LabelText::naturalWidth()
 {
-    if (m_naturalWidth < 0)
+    if (m_naturalWidth < 0) {
         m_naturalWidth = m_text.isEmpty() ? 0 : std::ceil(layoutLines(kUnboundedWidth));
+        m_naturalHeight = m_size.height();
+    }
     return m_naturalWidth;
 }
 
 QSizeF LabelText::layout(double width)
 {
     width = std::max(0.0, width);
-    if (width != m_laidOutWidth)
-        layoutLines(width);
+    if (width == m_laidOutWidth)
+        return m_size;
+    // Where every line fits, the lines are those of the natural layout:
+    // the common case, measured without shaping the text again.
+    if (m_naturalWidth >= 0 && width >= m_naturalWidth) {
+        m_laidOutWidth = width;
+        m_size = m_text.isEmpty() ? QSizeF(0, 0) : QSizeF(width, m_naturalHeight);
+        return m_size;
+    }
+    layoutLines(width);
     return m_size;
 }
 
@@ -124,8 +145,11 @@ void LabelText::draw(QPainter *painter, const QPointF &origin, const QColor &col
 {
     if (m_text.isEmpty())
         return;
+    QTextLayout layout(layoutText(m_text), m_font);
+    layout.setTextOption(m_option);
+    layoutLines(layout, m_laidOutWidth, nullptr);
     painter->setPen(color);
-    m_layout->draw(painter, origin);
+    layout.draw(painter, origin);
 }
 
 } // namespace corvantis

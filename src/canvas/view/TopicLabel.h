@@ -10,8 +10,6 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-#include <memory>
-
 class QPainter;
 
 namespace corvantis {
@@ -67,11 +65,14 @@ public:
 
 private:
     double layoutLines(double width);
+    double layoutLines(QTextLayout &layout, double width, double *height) const;
 
     QString m_text;
-    std::unique_ptr<QTextLayout> m_layout;
+    QFont m_font;
+    QTextOption m_option;
     QSizeF m_size;
     double m_naturalWidth = -1;
+    double m_naturalHeight = 0;
     double m_laidOutWidth = -1;
 };
 

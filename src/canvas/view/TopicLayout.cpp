@@ -34,9 +34,13 @@ TopicLayout layoutTopic(const TopicLayoutInput &input, const LabelMeasure &label
     const bool hasImage = input.imageSide.has_value();
     const double side = input.imageSide.value_or(0);
     const double spacing = hasImage && input.labelShown ? contentSpacing : 0;
+    // The stack keeps clear of a badge on its trailing side, the label's
+    // own padding serving as the gap.
+    const double trailingPadding =
+        input.badgeWidth > 0 ? std::max(contentPadding, input.borderWidth / 2 + input.badgeWidth) : contentPadding;
     // What the box adds around its stack of image and label, and what the
     // outer frame adds around the box, across.
-    const double boxPadding = 2 * contentPadding + input.borderWidth;
+    const double boxPadding = contentPadding + trailingPadding + input.borderWidth;
     const double outerPadding = 2 * (selectionPadding + handlePadding);
 
     double stackWidth = side;
@@ -64,7 +68,7 @@ TopicLayout layoutTopic(const TopicLayoutInput &input, const LabelMeasure &label
     layout.content = layout.box.adjusted(halfBorder, halfBorder, -halfBorder, -halfBorder);
     layout.outer = layout.box.adjusted(-(selectionPadding + handlePadding), -selectionPadding,
                                        selectionPadding + handlePadding, selectionPadding);
-    const QRectF stack = layout.content.adjusted(contentPadding, contentPadding, -contentPadding, -contentPadding);
+    const QRectF stack = layout.content.adjusted(contentPadding, contentPadding, -trailingPadding, -contentPadding);
 
     // Along the stack the parts follow each other; across it each is centred.
     const bool first = imageFirst(input.imagePosition);

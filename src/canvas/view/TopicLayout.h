@@ -37,6 +37,10 @@ struct TopicLayoutInput
     double fontSize = 20;
     // The width the topic is laid out at, when it has one.
     std::optional<double> layoutWidth;
+    // The width of the badge laid over the content's trailing edge (it ends
+    // where the inner half of the border begins), 0 for none: the label
+    // keeps clear of it.
+    double badgeWidth = 0;
 };
 
 // The label's text, as the layout needs it.

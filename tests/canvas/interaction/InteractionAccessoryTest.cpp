@@ -2,6 +2,8 @@
 
 #include "canvas/view/CanvasColors.h"
 #include "canvas/view/TopicAccessoryItem.h"
+#include "canvas/view/TopicItem.h"
+#include "canvas/view/TopicLabelItem.h"
 #include "canvas/interaction/TopicAccessoryLayer.h"
 #include "canvas/interaction/NoteEditor.h"
 #include "platform/widgets/Popover.h"
@@ -95,6 +97,29 @@ TEST_F(InteractionAccessory, SitsInsideTheRightEdgeAtAnyZoom)
     }
 }
 
+// The label ends before the badge begins, whatever its length and border.
+TEST_F(InteractionAccessory, LeavesTheLabelUncovered)
+{
+    for (const char *label : {"Flights", "A label long enough to wrap over several lines of the topic"}) {
+        for (double border : {0.0, 2.0, 8.0}) {
+            editTopic("F", [&](Topic &t) {
+                t.label = QString::fromLatin1(label);
+                t.style->borderWidth = border;
+            });
+            const TopicItem *topic = view->topicItem(QStringLiteral("F"));
+            ASSERT_NE(topic, nullptr);
+            const QRectF text = topic->labelItem()->mapRectToScene(topic->labelItem()->textRect());
+            const QRectF tile = badge("F")->sceneBoundingRect();
+            EXPECT_LE(text.right(), tile.left()) << label << " " << border;
+            EXPECT_LE(topic->labelItem()->text()->size().width(), text.width());
+        }
+    }
+    // Without a badge the label keeps the usual padding.
+    editTopic("C", [](Topic &t) { t.label = QStringLiteral("Flights"); });
+    const TopicItem *plain = view->topicItem(QStringLiteral("C"));
+    EXPECT_EQ(plain->topicLayout().box.right() - plain->labelItem()->textRect().right(), 16 + 5);
+}
+
 TEST_F(InteractionAccessory, HiddenWhileTheLabelIsEdited)
 {
     canvas->setSelection(ids({"R1"}));
@@ -123,7 +148,7 @@ TEST_F(InteractionAccessory, NoteSymbolOpensTheEditorWithoutTheWindowFlags)
     editor->textEdit()->selectAll();
     QTest::keyClicks(editor->textEdit(), "Rewritten");
     popover->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return item("R1").proxy.topic.note == QString("Rewritten"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("R1").proxy->topic.note == QString("Rewritten"); }));
     EXPECT_EQ(interaction->badges()->popover("R1", Symbol::note), nullptr);
 }
 

@@ -58,7 +58,7 @@ TEST_F(InteractionEditorPopover, LinkEditorWritesOnClose)
     // Clearing the flag closes it, and the link is stored.
     context->setFlag(Flag::IsLinkEditorPresented, false);
     EXPECT_EQ(popovers()->popover(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return item("C").proxy.topic.linkBookmarkData == QByteArray("https://example.net"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("C").proxy->topic.linkBookmarkData == QByteArray("https://example.net"); }));
     EXPECT_FALSE(flag(Flag::IsNoteEditorPresented));
 }
 

@@ -1,6 +1,8 @@
 #include "canvas/state/CommandFixture.h"
 #include "canvas/interaction/KeyboardFixture.h"
 
+#include "canvas/view/TopicItem.h"
+
 #include <QAction>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
@@ -45,6 +47,35 @@ TEST_F(KeyboardEditingTest, TabAddsTheLastChildAndOpensItsLabelLater)
     EXPECT_TRUE(canvas->isEditing());
     EXPECT_GE(clock.elapsed(), 190);
     EXPECT_NE(view->topicItem(added), nullptr);
+}
+
+// A new child beyond the window's edge, outside the map as it was, comes
+// into view when its label opens, and stays there while its text grows.
+TEST_F(KeyboardEditingTest, TheEditedTopicIsKeptInView)
+{
+    window->resize(500, 400);
+    view->setGeometry(0, 0, 500, 400);
+    QTest::qWait(400);
+    select({"R1a"});
+    const TopicItem *parent = view->topicItem(QStringLiteral("R1a"));
+    ASSERT_NE(parent, nullptr);
+    // R1a at the right edge of the window.
+    const QRectF parentBox = parent->mapRectToScene(parent->topicLayout().box);
+    view->centerOn(parentBox.right() - 200, parentBox.center().y());
+    press(Qt::Key_Tab);
+    const QString added = childrenOf("R1a").last();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isEditingLabel() && editorHasFocus(); }, 2000));
+    QTest::qWait(50);
+
+    const auto shown = [&] {
+        const TopicItem *item = view->topicItem(added);
+        const QRectF onScreen = view->mapFromScene(item->mapRectToScene(item->topicLayout().box)).boundingRect();
+        return view->viewport()->rect().contains(onScreen.toAlignedRect());
+    };
+    EXPECT_TRUE(shown());
+    QTest::keyClicks(view, QStringLiteral("A label that grows well beyond the width of a topic and wraps"));
+    QTest::qWait(50);
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(KeyboardEditingTest, TabNeedsASelectionAndATheme)

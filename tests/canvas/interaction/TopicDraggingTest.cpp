@@ -178,6 +178,21 @@ TEST_F(TopicDraggingTest, ATopicWhoseLabelIsEditedDoesNotMove)
 
 namespace {
 
+// Where the pointer lets go, there the topic stays: the release can come
+// farther on than the last move reported (moves are merged when the pointer
+// is fast), and the canvas growing to hold the dropped topic moves nothing.
+TEST_F(TopicDraggingTest, TheTopicStaysWhereItWasLetGo)
+{
+    for (const QPoint travel : {QPoint(30, 20), QPoint(-250, 330), QPoint(400, -250)}) {
+        select({"F"});
+        const QPoint from = centreOf("F");
+        pressAndMove(from, travel - QPoint(25, 10), 8);
+        release(from + travel);
+        QTest::qWait(2 * kSettleMs);
+        EXPECT_EQ(centreOf("F"), from + travel) << travel.x() << "," << travel.y();
+    }
+}
+
 TEST_F(TopicDraggingTest, AMirroringTopicWithoutChildrenWritesOnlyItsPosition)
 {
     Document document = model->document();

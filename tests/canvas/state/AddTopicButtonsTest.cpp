@@ -156,24 +156,80 @@ TEST_F(AddTopicButtonsTest, LabelEditingOpensAfterTheWaitUnlessTheTopicIsHiddenO
     EXPECT_FALSE(closedCanvas.isEditing());
 }
 
-TEST_F(AddTopicButtonsTest, ParentAndRelationshipChangeNothing)
+TEST_F(AddTopicButtonsTest, ParentTakesThePlaceOfTheSelectedTopic)
 {
-    select({"A", "B"});
+    select({"B"});
+    const Document before = document();
+    const Topic b = *topic("B");
+    addParentTopic(*context, colors);
+
+    // Same parent, same place among the siblings, same position.
+    const QStringList siblings = childrenOf("R1");
+    ASSERT_EQ(siblings.size(), 3);
+    EXPECT_EQ(siblings.at(0), QStringLiteral("A"));
+    EXPECT_EQ(siblings.at(2), QStringLiteral("C"));
+    const Topic added = *topic(siblings.at(1));
+    EXPECT_EQ(added.parentIdentifier, QStringLiteral("R1"));
+    EXPECT_EQ(added.position, b.position);
+    // Dressed as a new child of R1, a first-level topic.
+    EXPECT_TRUE(added.branch.has_value());
+    EXPECT_FALSE(added.isFold());
+    // The selected topic is its only child, placed as a first child (right
+    // of its new parent, which stands right of R1: B's frame is 80 wide).
+    EXPECT_EQ(childrenOf(*added.identifier), QStringList{"B"});
+    EXPECT_EQ(topic("B")->parentIdentifier, added.identifier);
+    EXPECT_EQ(topic("B")->position, (Point{80 * 0.5 + 110, 0}));
+    EXPECT_EQ(topic("B")->label, b.label);
+    EXPECT_EQ(sortedTexts(canvas->selection()), QStringList{*added.identifier});
+    expectOneUndoStepRestoring(before, 0);
+}
+
+TEST_F(AddTopicButtonsTest, ParentOfARootIsARoot)
+{
+    select({"R2"});
+    addParentTopic(*context, colors);
+    ASSERT_EQ(roots().size(), 2);
+    const Topic added = roots().at(1);
+    EXPECT_TRUE(added.isFloating());
+    EXPECT_FALSE(added.branch.has_value()) << "a root has no branch";
+    EXPECT_EQ(added.style, document().theme->floatingTopic);
+    EXPECT_EQ(added.position, (Point{0, 300}));
+    EXPECT_EQ(childrenOf(*added.identifier), QStringList{"R2"});
+    EXPECT_EQ(topic("R2")->parentIdentifier, added.identifier);
+    EXPECT_EQ(topic("R2")->position, (Point{100 * 0.5 + 110, 0}));
+    EXPECT_EQ(childrenOf("R2"), QStringList{"D"});
+    EXPECT_EQ(identifiersOf(roots()).first(), QStringLiteral("R1"));
+}
+
+TEST_F(AddTopicButtonsTest, ParentOpensItsLabelAfterTheWait)
+{
+    select({"A"});
+    addParentTopic(*context, colors);
+    EXPECT_FALSE(isEditingLabel(*context));
+    QTest::qWait(kSettleWaitMs);
+    EXPECT_TRUE(isEditingLabel(*context));
+}
+
+TEST_F(AddTopicButtonsTest, ParentNeedsExactlyOneSelectedTopic)
+{
     AddParentTopicButton parent(*context);
     AddRelationshipButton relationship(*context);
-    EXPECT_TRUE(parent.action()->isEnabled());
-    EXPECT_TRUE(relationship.action()->isEnabled()) << "two topics selected";
-    const Document before = document();
-    parent.trigger();
-    relationship.trigger();
-    EXPECT_TRUE(document() == before);
-    EXPECT_EQ(undoStack().count(), 0);
-    EXPECT_EQ(sortedTexts(canvas->selection()), QStringList({"A", "B"}));
-    EXPECT_FALSE(canvas->isEditing());
-
+    for (const QSet<QString> &selection : {QSet<QString>{}, QSet<QString>{"A", "B"}}) {
+        select(selection);
+        QTest::qWait(kSettleWaitMs);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(parent.action()->isEnabled());
+        addParentTopic(*context, colors);
+        EXPECT_EQ(undoStack().count(), 0);
+        // Nothing draws relationships: never enabled, however many are selected.
+        EXPECT_FALSE(relationship.action()->isEnabled());
+    }
     select({"A"});
-    relationship.refresh();
+    QTest::qWait(kSettleWaitMs);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(parent.action()->isEnabled());
     EXPECT_FALSE(relationship.action()->isEnabled());
+    EXPECT_EQ(parent.action()->toolTip(), QStringLiteral("Add a parent topic to the selected topic of this mindmap."));
 }
 
 TEST_F(AddTopicButtonsTest, FloatingAndParentNeedADocument)

@@ -42,7 +42,6 @@ struct Buttons
     // One letter per button: E enabled, - disabled.
     QString states()
     {
-        relationship.refresh();
         QString letters;
         for (ActionButton *button : all())
             letters += button->action()->isEnabled() ? u'E' : u'-';
@@ -72,13 +71,13 @@ TEST_F(ButtonEnabledStatesTest, StatesSettleAfterTheSelectionDoes)
         QSet<QString> selection;
         const char *states;
     } cases[] = {
-        {{}, "E---EE------"},
+        {{}, "E---E-------"},
         {{"A"}, "EEEEEE-EEE-E"},            // a child topic with children, unfolded
         {{"R1"}, "EEE-EE-E-E-E"},           // a root topic
         {{"C"}, "EEEEEE-EE-EE"},            // folded, with children
         {{"B"}, "EEEEEE-EE--E"},            // unfolded, no children
-        {{"A", "B"}, "EE--EEEEEE--"},       // two topics
-        {{"R1", "B"}, "EE--EEEE-E--"},      // a root among them
+        {{"A", "B"}, "EE--E--EEE--"},       // two topics
+        {{"R1", "B"}, "EE--E--E-E--"},      // a root among them
         {{"C1"}, "EEE-EE-E---E"},           // selected, but no item shows it
     };
     // One window per case, so that one wait serves them all.
@@ -92,8 +91,8 @@ TEST_F(ButtonEnabledStatesTest, StatesSettleAfterTheSelectionDoes)
         buttons.push_back(std::make_unique<Buttons>(*windows.back()));
         canvases.back()->setSelection(c.selection);
     }
-    EXPECT_EQ(buttons.front()->states(), QStringLiteral("E---EE------")) << "buttons start disabled";
-    EXPECT_EQ(buttons[1]->states(), QStringLiteral("E---EE------")) << "nothing settles before 300 ms";
+    EXPECT_EQ(buttons.front()->states(), QStringLiteral("E---E-------")) << "buttons start disabled";
+    EXPECT_EQ(buttons[1]->states(), QStringLiteral("E---E-------")) << "nothing settles before 300 ms";
 
     Canvas fresh;
     WindowContext noWindow(nullptr, &fresh);

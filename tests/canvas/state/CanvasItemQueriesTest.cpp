@@ -27,7 +27,7 @@ CanvasItem child(const QString &identifier, const QString &parent, QStringList c
 CanvasItem withoutIdentifier(const CanvasItem &item)
 {
     CanvasItem copy = item;
-    copy.proxy.identifier.reset();
+    copy.proxy.edit().identifier.reset();
     return copy;
 }
 
@@ -54,7 +54,7 @@ TEST(SelectedItems, TakesSelectedIdentifiersInListOrder)
 TEST(FloatingItems, TakesOnlyItemsThatAreFloatingForCertain)
 {
     CanvasItem unknown = child("U", "A");
-    unknown.proxy.isFloating.reset();
+    unknown.proxy.edit().isFloating.reset();
     const QList<CanvasItem> items{child("C", "A"), unknown, root("A"), child("D", ""), root("B")};
     EXPECT_EQ(identifiersOf(floatingItems(items)), (QStringList{"A", "D", "B"}));
     EXPECT_EQ(identifierOf(firstFloatingItem(items)), "A");
@@ -77,7 +77,7 @@ TEST(BoundingRect, UnitesFrameSizesCentredOnStoredPositions)
 TEST(ParentItem, IsTheFirstItemBearingTheParentIdentifier)
 {
     CanvasItem unknown = child("U", "A");
-    unknown.proxy.isFloating.reset();
+    unknown.proxy.edit().isFloating.reset();
     CanvasItem firstA = root("A");
     firstA.frame = frame(1, 1, 1, 1);
     const QList<CanvasItem> items{child("C", "A"), firstA, root("A"), unknown};
@@ -147,7 +147,7 @@ protected:
     const CanvasItem &item(const QString &identifier) const
     {
         return *std::find_if(items.cbegin(), items.cend(),
-                             [&](const CanvasItem &item) { return item.proxy.identifier == identifier; });
+                             [&](const CanvasItem &item) { return item.proxy->identifier == identifier; });
     }
     std::optional<Topic> live(const QString &identifier) const { return item(identifier).topic.get(); }
 
@@ -174,7 +174,7 @@ TEST_F(RemoveTopicFromParent, RefusesWithoutWritingWhenTheParentDoesNotNameTheIt
     EXPECT_FALSE(removeTopicFromParent(item("B1"), {item("R"), item("B1")}));
     EXPECT_FALSE(removeTopicFromParent(child("Z", "R"), items));
     CanvasItem unknown = item("A");
-    unknown.proxy.isFloating.reset();
+    unknown.proxy.edit().isFloating.reset();
     EXPECT_FALSE(removeTopicFromParent(unknown, items));
     EXPECT_EQ(model->document(), before);
     EXPECT_EQ(model->undoStack()->count(), 0);

@@ -95,7 +95,7 @@ TEST(CanvasItem, EqualityComparesTopicAndExactFrameNotBindings)
 
     // The proxy's facts are derived from the topic; only the topic counts.
     CanvasItem alteredFacts = unbound;
-    alteredFacts.proxy.isFloating.reset();
+    alteredFacts.proxy.edit().isFloating.reset();
     EXPECT_EQ(unbound, alteredFacts);
 
     const CanvasItem negativeZero(TopicBinding(), frame(-0.0, -0.0, 10, 10), topic);
@@ -109,11 +109,11 @@ TEST(CanvasItem, MadeFromABindingTakesTheProxyFromItsCurrentValue)
     document.contents->topics = QList<Topic>{Topic(QStringLiteral("R"))};
     DocumentModel model(document);
     const CanvasItem item(TopicBinding(&model, {TopicBinding::Step{0, QStringLiteral("R")}}), frame(1, 2, 3, 4));
-    EXPECT_EQ(item.proxy.identifier, QStringLiteral("R"));
-    EXPECT_EQ(item.proxy.isFloating, true);
+    EXPECT_EQ(item.proxy->identifier, QStringLiteral("R"));
+    EXPECT_EQ(item.proxy->isFloating, true);
 
     const CanvasItem stale(TopicBinding(&model, {TopicBinding::Step{5, QStringLiteral("X")}}), frame(1, 2, 3, 4));
-    EXPECT_EQ(stale.proxy.topic, Topic());
+    EXPECT_EQ(stale.proxy->topic, Topic());
 }
 
 TEST(CanvasItemsCombining, AppendsUnlessTheReportRepeatsEverythingCollected)
@@ -150,7 +150,7 @@ TEST(CanvasItemFlattening, ListsShownTopicsDepthFirstAndLeavesOutFoldedDescendan
 
     // The bindings reach the live topics.
     for (const CanvasItem &item : items)
-        EXPECT_EQ(item.topic.get(), item.proxy.topic);
+        EXPECT_EQ(item.topic.get(), item.proxy->topic);
 
     // Unfolded, the topic contributes itself first, then its children in order.
     document.contents->topics->first().children->last().fold = false;

@@ -35,7 +35,7 @@ TEST(SideOfParent, ComparesCentresAsDrawn)
     EXPECT_EQ(sideOfParent(items.at(4), items), CanvasItemLayout::main);
 
     CanvasItem unknown = items.at(3);
-    unknown.proxy.isFloating.reset();
+    unknown.proxy.edit().isFloating.reset();
     EXPECT_EQ(sideOfParent(unknown, items), CanvasItemLayout::main);
 
     // Measured against the first item that bears the parent identifier.
@@ -67,7 +67,7 @@ TEST(ChildItemsOnSide, ATopicWithoutChildrenInItsCopyHasNoneOnAnySide)
 {
     const CanvasItem childless = parentAt("P", 0, 0, {});
     CanvasItem unknown = childless;
-    unknown.proxy.hasChildren.reset();
+    unknown.proxy.edit().hasChildren.reset();
     const QList<CanvasItem> items{childless, childAt("R", "P", 200, 0), childAt("L", "P", -200, 0)};
     for (const CanvasItem &parent : {childless, unknown}) {
         for (CanvasItemLayout side :
@@ -105,7 +105,7 @@ TEST(Neighbours, AreTheNearestSiblingsStrictlyAboveAndBelowOnTheSameSide)
     EXPECT_EQ(below(0), "<no item>");
 
     CanvasItem unknown = items.at(4);
-    unknown.proxy.isFloating.reset();
+    unknown.proxy.edit().isFloating.reset();
     EXPECT_EQ(itemAbove(unknown, items), std::nullopt);
     EXPECT_EQ(itemBelow(items.at(1), {}), std::nullopt);
 }
