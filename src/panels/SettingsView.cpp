@@ -135,7 +135,7 @@ QWidget *SettingsView::makeRoot(const BundleInfo &info)
     //: Footer of the settings: where the symbols come from.
     auto *credit = new QLabel(
         QCoreApplication::translate("SettingsView",
-                                    "Symbols from Bootstrap Icons (MIT License) and drawings of our own."),
+                                    "Symbols from Bootstrap Icons (MIT License), stickers from Pictogrammers' Material Design Icons (Pictogrammers Free License) and drawings of our own."),
         root);
     credit->setAlignment(Qt::AlignCenter);
     credit->setWordWrap(true);
