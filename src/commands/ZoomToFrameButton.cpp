@@ -24,8 +24,13 @@ ZoomToFrameButton::ZoomToFrameButton(WindowContext &context, CanvasView *view, c
 {
     if (DocumentModel *model = context.documentModel())
         connect(model, &DocumentModel::documentChanged, this, &ZoomToFrameButton::update);
-    if (Canvas *canvas = context.canvas())
-        connect(canvas, &Canvas::itemsChanged, this, &ZoomToFrameButton::update);
+    if (Canvas *canvas = context.canvas()) {
+        connect(canvas, &Canvas::itemsChanged, this, [this] {
+            m_frame.reset();
+            update();
+        });
+        connect(canvas, &Canvas::selectionChanged, this, [this] { m_frame.reset(); });
+    }
 }
 
 void ZoomToFrameButton::settled(bool isEmpty)
@@ -41,7 +46,9 @@ std::optional<FittedView> ZoomToFrameButton::fitted() const
     Canvas *canvas = window ? window->canvas() : nullptr;
     if (!model || !model->document().viewState || !canvas || !m_view)
         return std::nullopt;
-    return fittedView(frameToFit(*canvas), m_view->zoom(), m_view->contentItem()->pos(),
+    if (!m_frame)
+        m_frame = frameToFit(*canvas);
+    return fittedView(*m_frame, m_view->zoom(), m_view->contentItem()->pos(),
                       m_view->viewport()->size());
 }
 

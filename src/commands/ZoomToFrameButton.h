@@ -38,6 +38,10 @@ private:
 
     QPointer<CanvasView> m_view;
     bool m_settledEmpty = true;
+    // The frame to fit, kept until the canvas's items or selection change:
+    // a document change (a new zoom among them) moves no frame, and on a
+    // large map the walk over every item is most of what fitting costs.
+    mutable std::optional<QRectF> m_frame;
 };
 
 // Shows every topic of the canvas. Enabled while some selected topic is on

@@ -10,13 +10,6 @@ namespace {
 // Behind the topics, whose root lies at 0.
 constexpr double kBranchLayerZ = -1;
 
-QRectF boundsOf(const BranchDrawing &drawing)
-{
-    // Room for the pen's width, its caps and its mitred corners.
-    const double margin = drawing.pen.widthF() * 5;
-    return drawing.path.controlPointRect().adjusted(-margin, -margin, margin, margin);
-}
-
 } // namespace
 
 BranchItem::BranchItem(QGraphicsItem *parent) : QGraphicsItem(parent)
@@ -29,7 +22,7 @@ BranchItem::BranchItem(QGraphicsItem *parent) : QGraphicsItem(parent)
 void BranchItem::setItems(const QList<CanvasItem> &items)
 {
     m_items = items;
-    rebuild(false);
+    rebuild();
 }
 
 void BranchItem::setZoom(double zoom)
@@ -37,7 +30,14 @@ void BranchItem::setZoom(double zoom)
     if (zoom == m_zoom)
         return;
     m_zoom = zoom;
-    rebuild(true);
+    QRectF dirty = m_bounds;
+    QRectF bounds;
+    for (Entry &entry : m_entries) {
+        entry.bounds = boundsAtZoom(entry);
+        bounds = bounds.united(entry.bounds);
+    }
+    setBounds(bounds);
+    update(dirty.united(bounds));
 }
 
 QList<BranchDrawing> BranchItem::drawings() const
@@ -50,7 +50,24 @@ QList<BranchDrawing> BranchItem::drawings() const
     return drawings;
 }
 
-void BranchItem::rebuild(bool everything)
+QRectF BranchItem::boundsAtZoom(const Entry &entry) const
+{
+    if (entry.lineWidth <= 0)
+        return {};
+    // Room for the pen's width, its caps and its mitred corners.
+    const double margin = entry.lineWidth * m_zoom * 5;
+    return entry.line.adjusted(-margin, -margin, margin, margin);
+}
+
+void BranchItem::setBounds(const QRectF &bounds)
+{
+    if (bounds == m_bounds)
+        return;
+    prepareGeometryChange();
+    m_bounds = bounds;
+}
+
+void BranchItem::rebuild()
 {
     bool sameIdentifiers = m_identifiers.size() == m_items.size();
     for (qsizetype i = 0; sameIdentifiers && i < m_items.size(); ++i)
@@ -70,22 +87,21 @@ void BranchItem::rebuild(bool everything)
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         Entry &entry = m_entries[i];
         std::optional<BranchInput> input = branchInput(m_items, i, m_index);
-        if (!everything && input == entry.input)
+        if (input == entry.input)
             continue;
         dirty = dirty.united(entry.bounds);
         entry.input = std::move(input);
         // Only the bounds are kept: the line is drawn again when painted.
         const std::optional<BranchDrawing> drawing = entry.input ? branchDrawing(*entry.input, m_zoom) : std::nullopt;
-        entry.bounds = drawing ? boundsOf(*drawing) : QRectF();
+        entry.line = drawing ? drawing->path.controlPointRect() : QRectF();
+        entry.lineWidth = drawing ? branchLineWidth(entry.input->branch) : 0;
+        entry.bounds = boundsAtZoom(entry);
         dirty = dirty.united(entry.bounds);
     }
     QRectF bounds;
     for (const Entry &entry : std::as_const(m_entries))
         bounds = bounds.united(entry.bounds);
-    if (bounds != m_bounds) {
-        prepareGeometryChange();
-        m_bounds = bounds;
-    }
+    setBounds(bounds);
     if (!dirty.isNull())
         update(dirty);
 }

@@ -16,7 +16,9 @@ namespace corvantis {
 // widths are scaled by the zoom here.
 //
 // A new item list redraws only the branches whose inputs changed: an edit
-// of one topic on a large map touches a few branches, not all of them.
+// of one topic on a large map touches a few branches, not all of them. A new
+// zoom alone changes no input (the frames at that zoom come with the next
+// item list), only the line widths, so it just widens or narrows the bounds.
 class BranchItem : public QGraphicsItem
 {
 public:
@@ -36,11 +38,16 @@ private:
     struct Entry
     {
         std::optional<BranchInput> input;
-        // Empty when the branch draws nothing.
+        // The control points of the line and its width at zoom 1; the
+        // width is 0 when the branch draws nothing.
+        QRectF line;
+        double lineWidth = 0;
         QRectF bounds;
     };
 
-    void rebuild(bool everything);
+    void rebuild();
+    QRectF boundsAtZoom(const Entry &entry) const;
+    void setBounds(const QRectF &bounds);
 
     QList<CanvasItem> m_items;
     double m_zoom = 1;

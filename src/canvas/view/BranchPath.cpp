@@ -89,11 +89,17 @@ QPainterPath branchPath(std::optional<BranchType> type, const BranchEnds &ends)
     return path;
 }
 
+double branchLineWidth(const std::optional<Branch> &branch)
+{
+    const std::optional<double> width = branch && branch->style ? branch->style->lineWidth : std::nullopt;
+    return drawableNumber(width, 1, 0, 1000);
+}
+
 std::optional<QPen> branchPen(const std::optional<Branch> &branch, double zoom)
 {
     const std::optional<BranchStyle> style = branch ? branch->style : std::nullopt;
     const QColor color = style && style->lineColor ? *style->lineColor : QColor(Qt::black);
-    const double width = drawableNumber(style ? style->lineWidth : std::nullopt, 1, 0, 1000) * zoom;
+    const double width = branchLineWidth(branch) * zoom;
     const std::optional<BranchLineType> lineType = style ? style->lineType : std::nullopt;
     const StrokeDash dash = lineType == BranchLineType::dashed  ? StrokeDash::dashed
                             : lineType == BranchLineType::dotted ? StrokeDash::dotted

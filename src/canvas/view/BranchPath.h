@@ -60,9 +60,13 @@ BranchEnds branchEnds(const BranchInput &input);
 // The line of a branch of the given type (rounded when absent).
 QPainterPath branchPath(std::optional<BranchType> type, const BranchEnds &ends);
 
+// The width of a child's branch at zoom 1 (1 by default); the pen's width is
+// this times the zoom.
+double branchLineWidth(const std::optional<Branch> &branch);
+
 // The pen of a child's branch: its line colour (black by default), its width
-// (1 by default) times the zoom, its line type (solid by default). Nothing
-// when the width comes to 0.
+// times the zoom, its line type (solid by default). Nothing when the width
+// comes to 0.
 std::optional<QPen> branchPen(const std::optional<Branch> &branch, double zoom);
 
 struct BranchDrawing

@@ -1,8 +1,10 @@
+#include "canvas/view/BranchItem.h"
 #include "canvas/view/BranchPath.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 namespace corvantis {
 namespace {
@@ -131,6 +133,33 @@ TEST(RenderBranchPathTest, WidthIsScaledByTheZoomAndDashesFollowIt)
     BranchStyle invisible;
     invisible.lineWidth = 0;
     EXPECT_TRUE(drawingsFor(invisible).isEmpty());
+}
+
+TEST(RenderBranchPathTest, TheLayerBoundsFollowTheZoomBeforeTheFramesDo)
+{
+    BranchStyle wide;
+    wide.lineWidth = 10;
+    BranchStyle invisible;
+    invisible.lineWidth = 0;
+    const QList<CanvasItem> items{item({"C", std::nullopt, kCentral}),
+                                  item({"K", QString("C"), kChild, std::nullopt, wide}),
+                                  item({"H", QString("C"), kChild.translated(0, 100), std::nullopt, invisible})};
+    // Zoomed after the items came, as the canvas does, and built at that zoom.
+    BranchItem zoomed;
+    zoomed.setItems(items);
+    for (const double zoom : {4.0, 0.5}) {
+        zoomed.setZoom(zoom);
+        BranchItem built;
+        built.setZoom(zoom);
+        built.setItems(items);
+        EXPECT_EQ(zoomed.boundingRect(), built.boundingRect()) << zoom;
+
+        const QList<BranchDrawing> drawings = zoomed.drawings();
+        ASSERT_EQ(drawings.size(), 1);
+        QPainterPathStroker stroker(drawings.first().pen);
+        EXPECT_TRUE(zoomed.boundingRect().contains(stroker.createStroke(drawings.first().path).boundingRect()))
+            << zoom;
+    }
 }
 
 TEST(RenderBranchPathTest, OnlyChildrenWithAShownParentGetABranch)
