@@ -2,6 +2,7 @@
 
 #include "model/ColorText.h"
 #include "model/Geometry.h"
+#include "model/SharedOptional.h"
 #include "model/StyleEnums.h"
 #include "platform/plist/PlistValue.h"
 
@@ -109,6 +110,17 @@ bool readField(const plist::Dictionary &dict, const QString &key, std::optional<
     return true;
 }
 
+// Shared fields read as their plain optional does.
+template <typename T>
+bool readField(const plist::Dictionary &dict, const QString &key, SharedOptional<T> &out)
+{
+    std::optional<T> value;
+    if (!readField(dict, key, value))
+        return false;
+    out = std::move(value);
+    return true;
+}
+
 // Texts, reals, integers, flags and bytes: as the property-list value itself.
 template <typename T>
     requires std::constructible_from<plist::Value, T>
@@ -152,6 +164,18 @@ void writeField(plist::Dictionary &dict, const QString &key, const std::optional
     dict.insert(key, plist::Value(std::move(array)));
 }
 
+// Shared fields write as their plain optional does, without a copy.
+template <typename T>
+void writeField(plist::Dictionary &dict, const QString &key, const SharedOptional<T> &value)
+{
+    if (!value)
+        return;
+    if constexpr (StoredRecord<T>)
+        dict.insert(key, value->toPlist());
+    else
+        dict.insert(key, toPlist(*value));
+}
+
 // Feeds record fields to a hash in order: an absent field feeds the marker 0,
 // a present one the marker 1 and then its value. Reals feed -0 as 0, so
 // records that compare equal hash alike.
@@ -160,8 +184,9 @@ class FieldHasher
 public:
     explicit FieldHasher(std::size_t seed) : m_hash(seed) {}
 
-    template <typename T>
-    FieldHasher &add(const std::optional<T> &field)
+    // Plain and shared optionals alike.
+    template <typename Optional>
+    FieldHasher &add(const Optional &field)
     {
         if (!field) {
             mix(0);

@@ -4,6 +4,11 @@
 #include "model/Uuid.h"
 #include "platform/plist/Plist.h"
 
+#include <QMultiHash>
+
+#include <cmath>
+#include <initializer_list>
+
 namespace corvantis {
 
 namespace {
@@ -109,10 +114,94 @@ plist::Value encodeAt(const Topic &topic, int depth)
     return plist::Value(std::move(dict));
 }
 
-bool decodeChildren(const plist::Dictionary &dict, Topic &topic, int depth);
+// Equal values can still differ in the sign of a zero, which equality ignores
+// and the stored form keeps: one bit per real field that holds -0.
+unsigned negativeZeros(std::initializer_list<std::optional<double>> reals)
+{
+    unsigned mask = 0;
+    unsigned bit = 1;
+    for (const std::optional<double> &real : reals) {
+        if (real && *real == 0 && std::signbit(*real))
+            mask |= bit;
+        bit <<= 1;
+    }
+    return mask;
+}
+
+unsigned negativeZeros(const TopicStyle &style)
+{
+    return negativeZeros({style.maxLayoutWidth, style.contentPadding, style.fontSize, style.borderWidth,
+                          style.horizontalSpacing, style.verticalSpacing});
+}
+
+unsigned negativeZeros(const Branch &branch)
+{
+    return branch.style ? negativeZeros({branch.style->lineWidth}) : 0;
+}
+
+// Hands out one shared copy of each distinct value met while decoding a tree:
+// the topics of a map mostly repeat a few styles.
+template <typename T>
+class SharedValuePool
+{
+public:
+    SharedOptional<T> share(T value)
+    {
+        const std::size_t hash = qHash(value);
+        const unsigned zeros = negativeZeros(value);
+        // Values that never equal themselves (a NaN) would pile up under one
+        // hash; past a few candidates a value is simply not shared.
+        int candidates = 0;
+        for (auto it = m_values.constFind(hash); it != m_values.cend() && it.key() == hash; ++it) {
+            // Read through a const entry: the hash's const iterator hands out
+            // a mutable one, and touching it would unshare the value.
+            const Entry &entry = *it;
+            if (entry.zeros == zeros && *entry.value == value)
+                return entry.value;
+            if (++candidates == kMaxCandidates)
+                return SharedOptional<T>(std::move(value));
+        }
+        SharedOptional<T> shared(std::move(value));
+        m_values.insert(hash, Entry{shared, zeros});
+        return shared;
+    }
+
+private:
+    static constexpr int kMaxCandidates = 8;
+
+    struct Entry
+    {
+        SharedOptional<T> value;
+        unsigned zeros;
+    };
+    QMultiHash<std::size_t, Entry> m_values;
+};
+
+struct DecodePools
+{
+    SharedValuePool<TopicStyle> styles;
+    SharedValuePool<Branch> branches;
+};
+
+// Reads a record under `key` and shares it through `pool`; an absent record
+// becomes `absent`.
+template <typename T>
+bool readShared(const plist::Dictionary &dict, const QString &key, SharedValuePool<T> &pool,
+                SharedOptional<T> &out, std::optional<T> absent)
+{
+    std::optional<T> value;
+    if (!fields::readField(dict, key, value))
+        return false;
+    if (!value)
+        value = std::move(absent);
+    out = value ? pool.share(std::move(*value)) : SharedOptional<T>();
+    return true;
+}
+
+bool decodeChildren(const plist::Dictionary &dict, Topic &topic, int depth, DecodePools &pools);
 
 // Decoding counts its depth: a tree deeper than the limit fails.
-std::optional<Topic> decodeAt(const plist::Value &value, int depth)
+std::optional<Topic> decodeAt(const plist::Value &value, int depth, DecodePools &pools)
 {
     using fields::readField;
     const plist::Dictionary *dict = value.asDictionary();
@@ -121,23 +210,23 @@ std::optional<Topic> decodeAt(const plist::Value &value, int depth)
     Topic topic;
     if (!readField(*dict, keys::identifier, topic.identifier)
         || !readField(*dict, keys::parentIdentifier, topic.parentIdentifier)
-        || !decodeChildren(*dict, topic, depth) || !readField(*dict, keys::branch, topic.branch)
+        || !decodeChildren(*dict, topic, depth, pools)
+        || !readShared<Branch>(*dict, keys::branch, pools.branches, topic.branch, std::nullopt)
         || !readField(*dict, keys::imageName, topic.imageName) || !readField(*dict, keys::label, topic.label)
         || !readField(*dict, keys::position, topic.position)
         || !readField(*dict, keys::absoluteFrame, topic.absoluteFrame)
         || !readField(*dict, keys::relativeFrame, topic.relativeFrame)
         || !readField(*dict, keys::linkBookmarkData, topic.linkBookmarkData)
         || !readField(*dict, keys::note, topic.note) || !readField(*dict, keys::fold, topic.fold)
-        || !readField(*dict, keys::style, topic.style) || !readField(*dict, keys::tags, topic.tags))
+        || !readShared(*dict, keys::style, pools.styles, topic.style, std::optional(TopicStyle{}))
+        || !readField(*dict, keys::tags, topic.tags))
         return std::nullopt;
-    if (!topic.style)
-        topic.style = TopicStyle{};
     if (!topic.tags)
         topic.tags = QStringList();
     return topic;
 }
 
-bool decodeChildren(const plist::Dictionary &dict, Topic &topic, int depth)
+bool decodeChildren(const plist::Dictionary &dict, Topic &topic, int depth, DecodePools &pools)
 {
     topic.children = QList<Topic>();
     const plist::Value *value = dict.find(keys::children);
@@ -148,7 +237,7 @@ bool decodeChildren(const plist::Dictionary &dict, Topic &topic, int depth)
         return false;
     topic.children->reserve(qsizetype(array->size()));
     for (const plist::Value &element : *array) {
-        std::optional<Topic> child = decodeAt(element, depth + 1);
+        std::optional<Topic> child = decodeAt(element, depth + 1, pools);
         if (!child)
             return false;
         topic.children->append(std::move(*child));
@@ -185,7 +274,11 @@ QStringList Topic::descendantIdentifiers() const
 
 plist::Value Topic::toPlist() const { return encodeAt(*this, 1); }
 
-std::optional<Topic> Topic::fromPlist(const plist::Value &value) { return decodeAt(value, 1); }
+std::optional<Topic> Topic::fromPlist(const plist::Value &value)
+{
+    DecodePools pools;
+    return decodeAt(value, 1, pools);
+}
 
 bool Topic::operator==(const Topic &) const = default;
 

@@ -2,6 +2,7 @@
 
 #include "model/Branch.h"
 #include "model/Geometry.h"
+#include "model/SharedOptional.h"
 #include "model/TopicStyle.h"
 #include "platform/plist/PlistValue.h"
 
@@ -19,6 +20,9 @@ namespace corvantis {
 // copies pointers, and an edit deep in the tree copies only the path to it.
 //
 // Every field is optional; absent is not the same as empty, false or zero.
+// The large or seldom present fields are shared, so that the copies the
+// canvas, edits and exports take stay small; a decoded tree holds each
+// distinct style once.
 struct Topic
 {
     // Set only when the topic is made or decoded, and by regenerateIdentifiers.
@@ -26,7 +30,7 @@ struct Topic
     // Absent or empty for a root topic.
     std::optional<QString> parentIdentifier;
     std::optional<QList<Topic>> children;
-    std::optional<Branch> branch;
+    SharedOptional<Branch> branch;
     // A file in the document's resources, or else the name of a sticker.
     std::optional<QString> imageName;
     std::optional<QString> label;
@@ -34,12 +38,12 @@ struct Topic
     // centre for a root topic).
     std::optional<Point> position;
     // Frames kept by documents of older formats; the migration reads them.
-    std::optional<Rect> absoluteFrame;
-    std::optional<Rect> relativeFrame;
+    SharedOptional<Rect> absoluteFrame;
+    SharedOptional<Rect> relativeFrame;
     std::optional<QByteArray> linkBookmarkData;
     std::optional<QString> note;
     std::optional<bool> fold;
-    std::optional<TopicStyle> style;
+    SharedOptional<TopicStyle> style;
     std::optional<QStringList> tags;
 
     // Every field absent.

@@ -13,18 +13,23 @@ namespace corvantis {
 
 namespace {
 
-BranchStyle *branchStyleOf(Topic &topic) { return topic.branch && topic.branch->style ? &*topic.branch->style : nullptr; }
+// Looks before it touches: a topic without a branch style keeps sharing its branch.
+BranchStyle *branchStyleOf(Topic &topic)
+{
+    const Topic &reading = topic;
+    return reading.branch && reading.branch->style ? &*topic.branch->style : nullptr;
+}
 
-void applyStyleAt(Topic &topic, const TopicStyle &style, const std::optional<BranchStyle> &branchStyle,
+void applyStyleAt(Topic &topic, const SharedOptional<TopicStyle> &style, const SharedOptional<Branch> &branch,
                   bool recursive, int depth)
 {
     if (recursive && topic.hasChildren() && depth < plist::kMaxDepth) {
         for (Topic &child : *topic.children)
-            applyStyleAt(child, style, branchStyle, true, depth + 1);
+            applyStyleAt(child, style, branch, true, depth + 1);
     }
     topic.style = style;
-    if (!topic.isFloating() && branchStyle)
-        topic.branch = Branch{branchStyle};
+    if (!topic.isFloating() && branch)
+        topic.branch = branch;
 }
 
 void setBranchLineWidthAt(Topic &topic, double width, int depth)
@@ -77,7 +82,10 @@ void regenerateIdentifiersAt(Topic &topic, bool recursive, int depth)
 
 void Topic::applyStyle(const TopicStyle &newStyle, const std::optional<BranchStyle> &branchStyle, bool recursive)
 {
-    applyStyleAt(*this, newStyle, branchStyle, recursive, 1);
+    // Every topic in scope shares one copy of each.
+    const SharedOptional<TopicStyle> style(newStyle);
+    const SharedOptional<Branch> branch = branchStyle ? SharedOptional<Branch>(Branch{branchStyle}) : std::nullopt;
+    applyStyleAt(*this, style, branch, recursive, 1);
 }
 
 void Topic::setBranchLineWidth(double width) { setBranchLineWidthAt(*this, width, 1); }

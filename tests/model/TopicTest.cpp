@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace corvantis;
@@ -282,6 +284,32 @@ TEST(TopicRecord, CopiesShareUnchangedSubtrees)
     EXPECT_FALSE(copy.children->isSharedWith(*root.children));
     EXPECT_TRUE(copy.children->at(1).children->isSharedWith(*root.children->at(1).children));
     EXPECT_FALSE(root.children->at(0).children->at(0).label.has_value());
+}
+
+TEST(TopicRecord, DecodedTopicsShareEqualStylesAndKeepTheSignOfZero)
+{
+    const auto storedChild = [](double fontSize) {
+        return makeDictionary({{"Branch", makeDictionary({{"Style", makeDictionary({{"Line Width", fontSize}})}})},
+                               {"Style", makeDictionary({{"Font Size", fontSize}})}});
+    };
+    const plist::Value stored = makeDictionary(
+        {{"Children", plist::Array{storedChild(14), storedChild(14), storedChild(0.0), storedChild(-0.0)}}});
+    const std::optional<Topic> root = Topic::fromPlist(stored);
+    ASSERT_TRUE(root);
+    const QList<Topic> &children = *root->children;
+    const auto sameStyle = [&](int a, int b) { return &*children[a].style == &*children[b].style; };
+    const auto sameBranch = [&](int a, int b) { return &*children[a].branch == &*children[b].branch; };
+    EXPECT_TRUE(sameStyle(0, 1));
+    EXPECT_TRUE(sameBranch(0, 1));
+    EXPECT_FALSE(sameStyle(2, 3));
+    EXPECT_FALSE(sameBranch(2, 3));
+    EXPECT_TRUE(std::signbit(*children[3].style->fontSize));
+    EXPECT_TRUE(std::signbit(*children[3].branch->style->lineWidth));
+
+    Topic edited = children[1];
+    edited.style->fontSize = 20;
+    EXPECT_EQ(children[0].style->fontSize, 14);
+    EXPECT_EQ(children[1].style->fontSize, 14);
 }
 
 TEST(TopicRecord, TreeDeeperThanTheLimitFailsToDecode)
