@@ -71,12 +71,15 @@ public:
 
     void reset() { m_node.reset(); }
 
+    // True when both hold the very same copy (both absent included).
+    bool isSharedWith(const SharedOptional &other) const { return m_node == other.m_node; }
+
     // For callers that keep or pass on a plain optional.
     operator std::optional<T>() const { return has_value() ? std::optional<T>(m_node->value) : std::nullopt; }
 
     friend bool operator==(const SharedOptional &a, const SharedOptional &b)
     {
-        if (a.m_node == b.m_node)
+        if (a.isSharedWith(b))
             return true;
         return a && b && *a == *b;
     }

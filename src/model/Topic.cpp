@@ -247,8 +247,18 @@ bool decodeChildren(const plist::Dictionary &dict, Topic &topic, int depth, Deco
 
 } // namespace
 
+namespace {
+// One all-absent style for every new topic, so that making topics allocates
+// no style and copies of them touch one shared record.
+const SharedOptional<TopicStyle> &emptyStyle()
+{
+    static const SharedOptional<TopicStyle> style{TopicStyle{}};
+    return style;
+}
+} // namespace
+
 Topic::Topic(const QString &identifier)
-    : identifier(identifier), children(QList<Topic>()), style(TopicStyle{}), tags(QStringList())
+    : identifier(identifier), children(QList<Topic>()), style(emptyStyle()), tags(QStringList())
 {
 }
 

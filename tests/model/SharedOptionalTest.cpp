@@ -20,11 +20,14 @@ TEST(SharedOptional, CopiesShareUntilOneIsWritten)
     SharedOptional<QString> original(QStringLiteral("kept"));
     SharedOptional<QString> copy = original;
     EXPECT_EQ(heldText(copy), heldText(original));
+    EXPECT_TRUE(copy.isSharedWith(original));
+    EXPECT_FALSE(copy.isSharedWith(SharedOptional<QString>(QStringLiteral("kept"))));
 
     *copy = QStringLiteral("changed");
     EXPECT_EQ(*original, QStringLiteral("kept"));
     EXPECT_EQ(*copy, QStringLiteral("changed"));
     EXPECT_NE(heldText(copy), heldText(original));
+    EXPECT_FALSE(copy.isSharedWith(original));
 
     copy->append(QStringLiteral("!"));
     copy.emplace(QStringLiteral("fresh"));

@@ -149,6 +149,28 @@ TEST(TopicOperations, BranchLineWidthIsExactOnTheTopicAndAtLeastOneBelow)
     EXPECT_EQ(widthsBelow(a), (QList<std::optional<double>>{3, 2, 1}));
 }
 
+TEST(TopicOperations, BranchWidthsKeepSharedBranchesShared)
+{
+    Topic root("R");
+    const SharedOptional<Branch> shared = branchWith(true);
+    for (const char *name : {"A", "B", "C"}) {
+        Topic child = childOf(root, name);
+        child.branch = shared;
+        root.children->append(child);
+    }
+    (*root.children)[2].branch = branchWith(true);
+    const Topic before = root;
+
+    root.setBranchLineWidth(5);
+    root.setAutoLineWidth(false);
+    const QList<Topic> &children = *root.children;
+    EXPECT_TRUE(children[0].branch.isSharedWith(children[1].branch));
+    EXPECT_FALSE(children[0].branch.isSharedWith(children[2].branch));
+    for (const Topic &child : children)
+        EXPECT_EQ(child.branch->style, (BranchStyle{.lineWidth = 5, .autoLineWidth = false}));
+    EXPECT_EQ(before.children->at(0).branch, branchWith(true));
+}
+
 TEST(TopicOperations, AutoLineWidthSetsOnlyExistingBranchStyles)
 {
     Topic root = chain(std::nullopt);
