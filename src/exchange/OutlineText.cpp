@@ -13,7 +13,7 @@ const QChar kCarriageReturn(u'\r');
 void appendLine(QString &out, const Topic &topic, int depth)
 {
     out.resize(out.size() + depth, kTab);
-    const std::optional<QString> &name = topic.label ? topic.label : topic.imageName;
+    const QString *name = topic.label ? &*topic.label : topic.imageName ? &*topic.imageName : nullptr;
     if (!name)
         return;
     const qsizetype start = out.size();

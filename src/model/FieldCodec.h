@@ -172,6 +172,8 @@ void writeField(plist::Dictionary &dict, const QString &key, const SharedOptiona
         return;
     if constexpr (StoredRecord<T>)
         dict.insert(key, value->toPlist());
+    else if constexpr (std::constructible_from<plist::Value, T>)
+        dict.insert(key, plist::Value(*value));
     else
         dict.insert(key, toPlist(*value));
 }

@@ -3,8 +3,10 @@
 #include <QSharedData>
 #include <QSharedDataPointer>
 
+#include <concepts>
 #include <cstddef>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace corvantis {
@@ -17,6 +19,11 @@ namespace corvantis {
 template <typename T>
 class SharedOptional
 {
+    template <typename U>
+    static constexpr bool PlainValueFor = std::constructible_from<T, U>
+        && !std::same_as<std::remove_cvref_t<U>, SharedOptional> && !std::same_as<std::remove_cvref_t<U>, T>
+        && !std::same_as<std::remove_cvref_t<U>, std::optional<T>> && !std::same_as<std::remove_cvref_t<U>, std::nullopt_t>;
+
 public:
     using value_type = T;
 
@@ -33,6 +40,21 @@ public:
     {
         if (value)
             m_node = new Node{std::move(*value)};
+    }
+
+    // From anything a T is made of, as std::optional takes a text for a
+    // QString.
+    template <typename U>
+        requires PlainValueFor<U>
+    SharedOptional(U &&value) : m_node(new Node{T(std::forward<U>(value))})
+    {
+    }
+    template <typename U>
+        requires PlainValueFor<U>
+    SharedOptional &operator=(U &&value)
+    {
+        m_node = new Node{T(std::forward<U>(value))};
+        return *this;
     }
 
     bool has_value() const { return m_node.constData() != nullptr; }

@@ -29,7 +29,11 @@ const QString style = QStringLiteral("Style");
 const QString tags = QStringLiteral("Tags");
 } // namespace keys
 
-bool isPresentAndNotEmpty(const std::optional<QString> &text) { return text && !text->isEmpty(); }
+template <typename Text>
+bool isPresentAndNotEmpty(const Text &text)
+{
+    return text && !text->isEmpty();
+}
 
 void appendDescendantIdentifiers(const Topic &topic, QStringList &out, int depth)
 {

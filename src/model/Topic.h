@@ -32,7 +32,7 @@ struct Topic
     std::optional<QList<Topic>> children;
     SharedOptional<Branch> branch;
     // A file in the document's resources, or else the name of a sticker.
-    std::optional<QString> imageName;
+    SharedOptional<QString> imageName;
     std::optional<QString> label;
     // Offset of the topic's centre from its parent's centre (from the canvas
     // centre for a root topic).
@@ -40,8 +40,8 @@ struct Topic
     // Frames kept by documents of older formats; the migration reads them.
     SharedOptional<Rect> absoluteFrame;
     SharedOptional<Rect> relativeFrame;
-    std::optional<QByteArray> linkBookmarkData;
-    std::optional<QString> note;
+    SharedOptional<QByteArray> linkBookmarkData;
+    SharedOptional<QString> note;
     std::optional<bool> fold;
     SharedOptional<TopicStyle> style;
     std::optional<QStringList> tags;
