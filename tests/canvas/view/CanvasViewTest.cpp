@@ -3,7 +3,6 @@
 #include "canvas/view/BranchItem.h"
 #include "canvas/view/CanvasContentItem.h"
 #include "canvas/view/CanvasSize.h"
-#include "canvas/view/TopicLabelItem.h"
 
 #include <gtest/gtest.h>
 
@@ -141,20 +140,21 @@ TEST(CanvasViewTest, EditsUpdateTheItemsTheyTouchAndKeepTheOthers)
     QHash<QString, TopicItem *> itemsBefore;
     for (const QString &identifier : {"C", "A", "A1", "B", "D", "F"})
         itemsBefore.insert(identifier, harness.item(identifier));
-    const LabelText *untouchedLabel = harness.item("D")->labelItem()->text();
+    // An untouched item keeps its value: it is neither told it anew nor laid out again.
+    const Topic *untouchedValue = &harness.item("D")->topic();
 
     harness.edit("B", [](Topic &topic) { topic.label = "Beta, renamed"; });
     settle();
     for (auto it = itemsBefore.begin(); it != itemsBefore.end(); ++it)
         EXPECT_EQ(harness.item(it.key()), it.value()) << it.key().toStdString();
-    EXPECT_EQ(harness.item("D")->labelItem()->text(), untouchedLabel);
-    EXPECT_EQ(harness.item("B")->labelItem()->text()->text(), "Beta, renamed");
+    EXPECT_EQ(&harness.item("D")->topic(), untouchedValue);
+    EXPECT_EQ(harness.item("B")->editorLabel(), "Beta, renamed");
 
     // Undo brings the old value back into the same items.
     harness.model.undoStack()->undo();
     settle();
     EXPECT_EQ(harness.item("B"), itemsBefore.value("B"));
-    EXPECT_EQ(harness.item("B")->labelItem()->text()->text(), "Beta");
+    EXPECT_EQ(harness.item("B")->editorLabel(), "Beta");
 
     // Reordering roots and removing a child keeps the survivors' items.
     Document document = harness.model.document();
