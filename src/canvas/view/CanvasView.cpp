@@ -5,7 +5,9 @@
 #include "canvas/view/CanvasContentItem.h"
 #include "canvas/view/CanvasNumbers.h"
 #include "canvas/view/CanvasSize.h"
+#include "canvas/view/CanvasViewGeometry.h"
 #include "canvas/view/FrameReporter.h"
+#include "canvas/view/OffscreenTopics.h"
 #include "canvas/view/TopicItem.h"
 #include "document/DocumentModel.h"
 #include "canvas/state/WindowContext.h"
@@ -197,6 +199,10 @@ void CanvasView::keepMiddle()
 
 void CanvasView::drawBackground(QPainter *painter, const QRectF &rect)
 {
+    // The background is drawn before the items: in time to take the contents
+    // of the items out of view. The margin keeps what the pointer reaches
+    // right after a scroll hittable.
+    markOffscreenTopics(*this, visibleSceneRect(*this));
     // A translucent theme colour shows over white.
     painter->fillRect(rect, Qt::white);
     if (m_background)
