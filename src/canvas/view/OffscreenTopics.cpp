@@ -6,8 +6,13 @@
 
 namespace corvantis {
 
-void markOffscreenTopics(const CanvasView &view, const QRectF &visible)
+void OffscreenTopics::update(const CanvasView &view, const QRectF &visible, const QPointF &contentOrigin)
 {
+    if (m_valid && visible == m_visible && contentOrigin == m_contentOrigin)
+        return;
+    m_valid = true;
+    m_visible = visible;
+    m_contentOrigin = contentOrigin;
     view.forEachTopicItem([&visible](TopicItem *item) { item->setOnScreen(item->sceneBoundingRect().intersects(visible)); });
 }
 
