@@ -207,6 +207,16 @@ void TopicItem::setSelectionTinted(bool tinted)
     update();
 }
 
+void TopicItem::setOnScreen(bool onScreen)
+{
+    if (onScreen == m_onScreen)
+        return;
+    m_onScreen = onScreen;
+    setFlag(ItemHasNoContents, !onScreen);
+    if (m_imageItem)
+        m_imageItem->setFlag(ItemHasNoContents, !onScreen);
+}
+
 void TopicItem::setResizeWidth(std::optional<double> width)
 {
     if (width == resizeWidth())
@@ -303,8 +313,10 @@ void TopicItem::applyStyle()
     const Topic &topic = m_proxy->topic;
     TopicImage image = TopicImage::of(topic, m_environment.resources(), m_environment.imageCache());
     if (image.takesSpace()) {
-        if (!m_imageItem)
+        if (!m_imageItem) {
             m_imageItem = new TopicImageItem(this);
+            m_imageItem->setFlag(ItemHasNoContents, !m_onScreen);
+        }
         m_imageItem->setImage(image);
     } else {
         delete std::exchange(m_imageItem, nullptr);

@@ -81,6 +81,13 @@ public:
 
     // The accent band around the box that marks a selected topic.
     bool isSelectionTinted() const { return m_selectionTinted; }
+
+    // Off screen the item and its image are drawn as having no
+    // contents: Qt keeps a table of painted view rectangles (over 1 KB) for
+    // every item with contents that a paint visits, and without a scene index
+    // a paint visits every item. Topic items start on screen.
+    void setOnScreen(bool onScreen);
+    bool isOnScreen() const { return m_onScreen; }
     void setSelectionTinted(bool tinted);
 
     // Looks the image up again (the document's image files changed), here and
@@ -148,6 +155,7 @@ private:
     int m_depth;
     mutable bool m_reported = false;
     bool m_selectionTinted = false;
+    bool m_onScreen = true;
 };
 
 } // namespace corvantis

@@ -217,6 +217,49 @@ TEST(CanvasViewTest, BackgroundIsTheThemeColourOverWhite)
     EXPECT_EQ(white.view->grab().toImage().pixelColor(100, 75), QColor(Qt::white));
 }
 
+TEST(CanvasViewTest, TopicsOutOfViewHaveNoContentsUntilScrolledIntoView)
+{
+    Topic farTopic = labelled("F", "Far", {3000, 0});
+    // Its image is a part of its own, which goes without contents with it.
+    farTopic.imageName = QStringLiteral("star");
+    CanvasViewHarness harness(documentWith({labelled("N", "Near", {0, 0}), farTopic}), QSize(400, 300));
+    const auto withoutContents = [](const QGraphicsItem *item) {
+        bool none = item->flags() & QGraphicsItem::ItemHasNoContents;
+        for (const QGraphicsItem *part : item->childItems())
+            none = none && (part->flags() & QGraphicsItem::ItemHasNoContents);
+        return none;
+    };
+    QSignalSpy contentSize(&harness.canvas, &Canvas::contentSizeChanged);
+    harness.loaded();
+    ASSERT_TRUE(contentSize.wait(2000));
+    settle();
+    harness.view->centerOn(harness.item("N"));
+    harness.view->grab();
+    TopicItem *far = harness.item("F");
+    EXPECT_TRUE(harness.item("N")->isOnScreen());
+    EXPECT_FALSE(far->isOnScreen());
+    ASSERT_FALSE(far->childItems().isEmpty());
+    EXPECT_TRUE(withoutContents(far));
+
+    harness.view->centerOn(far);
+    const QImage shown = harness.view->grab().toImage();
+    EXPECT_TRUE(far->isOnScreen());
+    EXPECT_FALSE(far->flags() & QGraphicsItem::ItemHasNoContents);
+    for (const QGraphicsItem *part : far->childItems())
+        EXPECT_FALSE(part->flags() & QGraphicsItem::ItemHasNoContents);
+    EXPECT_FALSE(harness.item("N")->isOnScreen());
+    // It is drawn and can be hit again.
+    const QPoint centre = harness.view->mapFromScene(far->sceneBoundingRect().center());
+    EXPECT_TRUE(harness.view->items(centre).contains(far));
+    const QRect text = harness.view->mapFromScene(far->mapRectToScene(far->topicLayout().text)).boundingRect();
+    bool inked = false;
+    for (int y = text.top(); y <= text.bottom() && !inked; ++y) {
+        for (int x = text.left(); x <= text.right() && !inked; ++x)
+            inked = shown.pixelColor(x, y) != QColor(Qt::white);
+    }
+    EXPECT_TRUE(inked);
+}
+
 TEST(CanvasViewTest, TopicsWithoutIdentifiersAreShown)
 {
     Topic anonymous;
