@@ -162,13 +162,6 @@ const QString &TopicItem::editorLabel() const
 
 bool TopicItem::isLabelShown() const { return corvantis::isLabelShown(m_proxy->topic, isEditingLabel()); }
 
-LabelText TopicItem::labelText() const
-{
-    LabelText text(editorLabel(), TopicLabelStyle::of(m_proxy->topic));
-    text.layout(m_labelText.width());
-    return text;
-}
-
 TopicLayout TopicItem::topicLayout() const
 {
     TopicLayout layout;

@@ -52,8 +52,6 @@ public:
     // Whether the label part shows (see isLabelShown); its text is painted
     // with the box unless the editor shows it.
     bool isLabelShown() const;
-    // The label's text as shown, laid out at the width of its text frame.
-    LabelText labelText() const;
     const QList<TopicItem *> &childTopicItems() const { return m_children.items(); }
 
     enum { Type = UserType + 1 };

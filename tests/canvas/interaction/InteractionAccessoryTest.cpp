@@ -110,7 +110,8 @@ TEST_F(InteractionAccessory, LeavesTheLabelUncovered)
             const QRectF text = topic->mapRectToScene(topic->topicLayout().text);
             const QRectF tile = badge("F")->sceneBoundingRect();
             EXPECT_LE(text.right(), tile.left()) << label << " " << border;
-            EXPECT_LE(topic->labelText().size().width(), text.width());
+            LabelText shown(topic->editorLabel(), TopicLabelStyle::of(topic->topic()));
+            EXPECT_LE(shown.layout(topic->topicLayout().text.width()).width(), text.width());
         }
     }
     // Without a badge the label keeps the usual padding.
