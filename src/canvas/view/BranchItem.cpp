@@ -79,7 +79,7 @@ void BranchItem::rebuild(const QList<CanvasItem> &previousItems)
 {
     bool sameIdentifiers = previousItems.size() == m_items.size();
     for (qsizetype i = 0; sameIdentifiers && i < m_items.size(); ++i)
-        sameIdentifiers = previousItems.at(i).proxy->identifier == m_items.at(i).proxy->identifier;
+        sameIdentifiers = previousItems.at(i).proxy->identifier() == m_items.at(i).proxy->identifier();
     if (!sameIdentifiers)
         m_index = CanvasItemIndex(m_items);
 

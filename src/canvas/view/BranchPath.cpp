@@ -17,13 +17,13 @@ constexpr double kBranchBend = 20;
 BranchInput branchInput(const CanvasItem &child, const CanvasItem &parent, bool parentHasShownParent)
 {
     BranchInput input;
-    input.childIdentifier = child.proxy->identifier.value_or(QString());
+    input.childIdentifier = child.proxy->identifier().value_or(QString());
     input.childFrame = child.frame;
     input.parentFrame = parent.frame;
     input.parentIsFloating = countsAsFloating(parent);
-    input.parentIsLine = parent.proxy->style && parent.proxy->style->shapeType == TopicShapeType::line;
+    input.parentIsLine = parent.proxy->style() && parent.proxy->style()->shapeType == TopicShapeType::line;
     input.parentHasShownParent = parentHasShownParent;
-    input.branch = child.proxy->branch;
+    input.branch = child.proxy->branch();
     return input;
 }
 

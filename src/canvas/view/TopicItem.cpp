@@ -367,7 +367,7 @@ void TopicItem::syncChildren()
         m_children.clear();
         return;
     }
-    m_children.sync(*m_proxy->topic.children, m_binding.model(), m_binding.path());
+    m_children.sync(*m_proxy->topic.children, m_binding);
 }
 
 void TopicItem::openEditor()

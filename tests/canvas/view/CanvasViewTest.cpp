@@ -129,7 +129,7 @@ TEST(CanvasViewTest, ChangesReachTheCanvasOncePerTurnAndOnlyWhenTheyDiffer)
     EXPECT_EQ(items.count(), 1);
     // The reported proxies carry the new values, the ancestors' included.
     const QList<CanvasItem> reported = harness.canvas.items();
-    EXPECT_EQ(reported.at(3).proxy->label, QString("Beta, longer"));
+    EXPECT_EQ(reported.at(3).proxy->label(), QString("Beta, longer"));
     EXPECT_EQ(reported.at(0).proxy->topic, *harness.binding("C").get());
 }
 
@@ -267,7 +267,7 @@ TEST(CanvasViewTest, TopicsWithoutIdentifiersAreShown)
     CanvasViewHarness harness(documentWith({anonymous, labelled("X", "Known", {200, 0})}));
     harness.loaded();
     ASSERT_EQ(harness.canvas.items().size(), 2);
-    EXPECT_FALSE(harness.canvas.items().at(0).proxy->identifier);
+    EXPECT_FALSE(harness.canvas.items().at(0).proxy->identifier());
     EXPECT_EQ(harness.canvas.items().at(0).topic.get()->label, QString("No identifier"));
 }
 
