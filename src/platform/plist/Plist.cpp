@@ -34,7 +34,9 @@ std::optional<Value> read(const QByteArray &bytes, DecodeError *error)
     // several times the text and the values together.
     if (!bytes.startsWith("bplist")) {
         std::optional<Value> value = readXmlPlist(bytes, kMaxDepth, kMaxDictionarySize, &problem);
-        return value ? value : failure(error, problem);
+        if (!value)
+            return failure(error, problem);
+        return value;
     }
 
     // Nothing reaches libplist before its shape is known to be safe to parse
