@@ -1,8 +1,7 @@
 #include "platform/plist/XmlPlistReader.h"
 
 #include "platform/plist/PlistWriting.h"
-
-#include <QHash>
+#include "platform/plist/SharedTexts.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -140,34 +139,6 @@ std::uint32_t characterReference(std::string_view name)
     }
     return code <= 0x10FFFF ? code : 0;
 }
-
-// Texts that repeat across a list (keys, colours, names of kinds) are
-// converted once and then shared. Long texts are mostly unique; the table
-// is bounded so that a hostile list cannot grow it without end.
-class SharedTexts
-{
-public:
-    QString text(std::string_view utf8)
-    {
-        if (utf8.size() > kMaxSharedLength)
-            return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-        const QByteArray bytes = QByteArray::fromRawData(utf8.data(), qsizetype(utf8.size()));
-        const auto known = m_texts.constFind(bytes);
-        if (known != m_texts.cend())
-            return *known;
-        QString text = QString::fromUtf8(bytes);
-        if (m_texts.size() < kMaxShared)
-            m_texts.insert(QByteArray(bytes.constData(), bytes.size()), text);
-        return text;
-    }
-
-private:
-    // Identifiers (36 characters) are unique and left out.
-    static constexpr std::size_t kMaxSharedLength = 32;
-    static constexpr qsizetype kMaxShared = 8192;
-
-    QHash<QByteArray, QString> m_texts;
-};
 
 class XmlReader
 {
@@ -372,73 +343,65 @@ private:
         return attach(Value(std::move(text)));
     }
 
+    // Reads the text of a number, data or date element and makes its value;
+    // an element written empty (<real/>) has `whenEmpty`.
+    template <typename FromText>
+    bool readScalar(const Tag &tag, Value whenEmpty, FromText fromText)
+    {
+        if (tag.isEmpty)
+            return attach(std::move(whenEmpty));
+        if (!readText(tag.name, true, true))
+            return false;
+        return attach(fromText());
+    }
+
     // Signs are read first, then the number as strtoull reads it (decimal,
     // 0x hexadecimal or 0 octal); what follows the digits is ignored. Values
     // from 2^63 up come out negative, as libplist's unsigned store keeps them.
     bool readInteger(const Tag &tag)
     {
-        std::uint64_t integer = 0;
-        if (!tag.isEmpty) {
-            if (!readText(tag.name, true, true))
-                return false;
-            if (!m_parts.empty()) {
-                const char *digits = rawContent().c_str();
-                const bool negative = *digits == '-';
-                if (*digits == '-' || *digits == '+')
-                    ++digits;
-                integer = std::strtoull(digits, nullptr, 0);
-                if (negative)
-                    integer = -integer;
-            }
-        }
-        return attach(Value(std::int64_t(integer)));
+        return readScalar(tag, Value(0), [this] {
+            if (m_parts.empty())
+                return Value(0);
+            const char *digits = rawContent().c_str();
+            const bool negative = *digits == '-';
+            if (*digits == '-' || *digits == '+')
+                ++digits;
+            const std::uint64_t integer = std::strtoull(digits, nullptr, 0);
+            return Value(std::int64_t(negative ? -integer : integer));
+        });
     }
 
     bool readReal(const Tag &tag)
     {
-        double real = 0;
-        if (!tag.isEmpty) {
-            if (!readText(tag.name, true, true))
-                return false;
-            if (!m_parts.empty())
-                real = std::strtod(rawContent().c_str(), nullptr);
-        }
-        return attach(Value(real));
+        return readScalar(tag, Value(0.0), [this] {
+            return Value(m_parts.empty() ? 0.0 : std::strtod(rawContent().c_str(), nullptr));
+        });
     }
 
     // Only the first run of the text is decoded, as the other readers of
     // the format do.
     bool readData(const Tag &tag)
     {
-        QByteArray bytes;
-        if (!tag.isEmpty) {
-            if (!readText(tag.name, true, true))
-                return false;
-            if (!m_parts.empty())
-                bytes = decodeBase64(std::string_view(m_parts[0].begin, m_parts[0].length));
-        }
-        return attach(Value(std::move(bytes)));
+        return readScalar(tag, Value(QByteArray()), [this] {
+            return Value(m_parts.empty() ? QByteArray()
+                                         : decodeBase64(std::string_view(m_parts[0].begin, m_parts[0].length)));
+        });
     }
 
     // A text shorter than 11 or longer than 31 characters is the Unix epoch;
     // of a longer text split by comments or CDATA, only the first run counts.
     bool readDate(const Tag &tag)
     {
-        double seconds = 0;
-        if (!tag.isEmpty) {
-            if (!readText(tag.name, true, true))
-                return false;
+        return readScalar(tag, dateValue(0), [this] {
             std::size_t length = 0;
             for (const TextPart &part : m_parts)
                 length += part.length;
-            if (length >= 11 && length < 32) {
-                m_text.assign(m_parts[0].begin, m_parts[0].length);
-                seconds = dateSeconds(m_text);
-            } else {
-                seconds = double(-kReferenceDateOffset);
-            }
-        }
-        return attach(dateValue(seconds));
+            if (length < 11 || length >= 32)
+                return dateValue(double(-kReferenceDateOffset));
+            m_text.assign(m_parts[0].begin, m_parts[0].length);
+            return dateValue(dateSeconds(m_text));
+        });
     }
 
     bool attach(Value value)
