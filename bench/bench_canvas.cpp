@@ -78,7 +78,7 @@ void BM_EditLabel(benchmark::State &state)
         const QString label = QStringLiteral("Edited label, round %1").arg(++round);
         topic.label = label;
         binding.set(topic);
-        while (window.canvas.items().at(edited).proxy->label != label)
+        while (window.canvas.items().at(edited).proxy->label() != label)
             QApplication::processEvents();
         QApplication::processEvents();
     }

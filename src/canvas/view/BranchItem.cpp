@@ -71,12 +71,12 @@ void BranchItem::rebuild()
 {
     bool sameIdentifiers = m_identifiers.size() == m_items.size();
     for (qsizetype i = 0; sameIdentifiers && i < m_items.size(); ++i)
-        sameIdentifiers = m_identifiers.at(i) == m_items.at(i).proxy->identifier;
+        sameIdentifiers = m_identifiers.at(i) == m_items.at(i).proxy->identifier();
     if (!sameIdentifiers) {
         m_identifiers.clear();
         m_identifiers.reserve(m_items.size());
         for (const CanvasItem &item : std::as_const(m_items))
-            m_identifiers.append(item.proxy->identifier);
+            m_identifiers.append(item.proxy->identifier());
         m_index = CanvasItemIndex(m_items);
     }
 

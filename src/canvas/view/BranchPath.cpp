@@ -23,13 +23,13 @@ std::optional<BranchInput> branchInput(const QList<CanvasItem> &items, qsizetype
         return std::nullopt;
     const CanvasItem &parent = items.at(parentAt);
     BranchInput input;
-    input.childIdentifier = child.proxy->identifier.value_or(QString());
+    input.childIdentifier = child.proxy->identifier().value_or(QString());
     input.childFrame = child.frame;
     input.parentFrame = parent.frame;
     input.parentIsFloating = countsAsFloating(parent);
-    input.parentIsLine = parent.proxy->style && parent.proxy->style->shapeType == TopicShapeType::line;
+    input.parentIsLine = parent.proxy->style() && parent.proxy->style()->shapeType == TopicShapeType::line;
     input.parentHasShownParent = index.parentIndex(parent) >= 0;
-    input.branch = child.proxy->branch;
+    input.branch = child.proxy->branch();
     return input;
 }
 

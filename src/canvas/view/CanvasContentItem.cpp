@@ -10,7 +10,7 @@ CanvasContentItem::CanvasContentItem(TopicItemEnvironment &environment, QGraphic
     setFlag(ItemHasNoContents);
 }
 
-void CanvasContentItem::setTopics(const QList<Topic> &topics, DocumentModel *model) { m_roots.sync(topics, model, {}); }
+void CanvasContentItem::setTopics(const QList<Topic> &topics, DocumentModel *model) { m_roots.sync(topics, TopicBinding(model)); }
 
 void CanvasContentItem::reloadImages()
 {

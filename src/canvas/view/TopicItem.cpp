@@ -161,6 +161,17 @@ void TopicItem::setSelectionTinted(bool tinted)
     update();
 }
 
+void TopicItem::setOnScreen(bool onScreen)
+{
+    if (onScreen == m_onScreen)
+        return;
+    m_onScreen = onScreen;
+    setFlag(ItemHasNoContents, !onScreen);
+    m_label->setFlag(ItemHasNoContents, !onScreen);
+    if (m_imageItem)
+        m_imageItem->setFlag(ItemHasNoContents, !onScreen);
+}
+
 void TopicItem::setResizeWidth(std::optional<double> width)
 {
     if (width == m_resizeWidth)
@@ -283,8 +294,10 @@ void TopicItem::relayout()
     m_label->place(m_layout.label, m_layout.text);
     m_label->setTextHidden(m_editor != nullptr);
     // Most topics have no image: their item is made only when one shows.
-    if (m_image.takesSpace() && !m_imageItem)
+    if (m_image.takesSpace() && !m_imageItem) {
         m_imageItem = new TopicImageItem(this);
+        m_imageItem->setFlag(ItemHasNoContents, !m_onScreen);
+    }
     if (m_imageItem) {
         m_imageItem->setVisible(m_image.takesSpace());
         m_imageItem->setImage(m_image, m_layout.image);
@@ -308,7 +321,7 @@ void TopicItem::syncChildren()
         m_children.clear();
         return;
     }
-    m_children.sync(*m_proxy->topic.children, m_binding.model(), m_binding.path());
+    m_children.sync(*m_proxy->topic.children, m_binding);
 }
 
 void TopicItem::openEditor()

@@ -81,6 +81,13 @@ public:
 
     // The accent band around the box that marks a selected topic.
     bool isSelectionTinted() const { return m_selectionTinted; }
+
+    // Off screen the item and its label and image are drawn as having no
+    // contents: Qt keeps a table of painted view rectangles (over 1 KB) for
+    // every item with contents that a paint visits, and without a scene index
+    // a paint visits every item. Topic items start on screen.
+    void setOnScreen(bool onScreen);
+    bool isOnScreen() const { return m_onScreen; }
     void setSelectionTinted(bool tinted);
 
     // Looks the image up again (the document's image files changed), here and
@@ -127,6 +134,7 @@ private:
     QString m_editorLabel;
     bool m_editing = false;
     bool m_selectionTinted = false;
+    bool m_onScreen = true;
     std::optional<double> m_resizeWidth;
 
     TopicLabelItem *m_label = nullptr;

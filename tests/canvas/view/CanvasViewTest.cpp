@@ -130,7 +130,7 @@ TEST(CanvasViewTest, ChangesReachTheCanvasOncePerTurnAndOnlyWhenTheyDiffer)
     EXPECT_EQ(items.count(), 1);
     // The reported proxies carry the new values, the ancestors' included.
     const QList<CanvasItem> reported = harness.canvas.items();
-    EXPECT_EQ(reported.at(3).proxy->label, QString("Beta, longer"));
+    EXPECT_EQ(reported.at(3).proxy->label(), QString("Beta, longer"));
     EXPECT_EQ(reported.at(0).proxy->topic, *harness.binding("C").get());
 }
 
@@ -217,6 +217,33 @@ TEST(CanvasViewTest, BackgroundIsTheThemeColourOverWhite)
     EXPECT_EQ(white.view->grab().toImage().pixelColor(100, 75), QColor(Qt::white));
 }
 
+TEST(CanvasViewTest, TopicsOutOfViewHaveNoContentsUntilScrolledIntoView)
+{
+    CanvasViewHarness harness(documentWith({labelled("N", "Near", {0, 0}), labelled("F", "Far", {3000, 0})}),
+                              QSize(400, 300));
+    QSignalSpy contentSize(&harness.canvas, &Canvas::contentSizeChanged);
+    harness.loaded();
+    ASSERT_TRUE(contentSize.wait(2000));
+    settle();
+    harness.view->centerOn(harness.item("N"));
+    harness.view->grab();
+    TopicItem *far = harness.item("F");
+    EXPECT_TRUE(harness.item("N")->isOnScreen());
+    EXPECT_FALSE(far->isOnScreen());
+    EXPECT_TRUE(far->flags() & QGraphicsItem::ItemHasNoContents);
+    EXPECT_TRUE(far->labelItem()->flags() & QGraphicsItem::ItemHasNoContents);
+
+    harness.view->centerOn(far);
+    const QImage shown = harness.view->grab().toImage();
+    EXPECT_TRUE(far->isOnScreen());
+    EXPECT_FALSE(far->labelItem()->flags() & QGraphicsItem::ItemHasNoContents);
+    EXPECT_FALSE(harness.item("N")->isOnScreen());
+    // It is drawn and can be hit again.
+    const QPoint centre = harness.view->mapFromScene(far->sceneBoundingRect().center());
+    EXPECT_TRUE(harness.view->items(centre).contains(far));
+    EXPECT_NE(shown.pixelColor(centre), QColor(Qt::white));
+}
+
 TEST(CanvasViewTest, TopicsWithoutIdentifiersAreShown)
 {
     Topic anonymous;
@@ -224,7 +251,7 @@ TEST(CanvasViewTest, TopicsWithoutIdentifiersAreShown)
     CanvasViewHarness harness(documentWith({anonymous, labelled("X", "Known", {200, 0})}));
     harness.loaded();
     ASSERT_EQ(harness.canvas.items().size(), 2);
-    EXPECT_FALSE(harness.canvas.items().at(0).proxy->identifier);
+    EXPECT_FALSE(harness.canvas.items().at(0).proxy->identifier());
     EXPECT_EQ(harness.canvas.items().at(0).topic.get()->label, QString("No identifier"));
 }
 
