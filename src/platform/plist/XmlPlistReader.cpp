@@ -35,8 +35,8 @@ std::int64_t daysFromCivil(std::int64_t year, int month, int day)
     return era * 146097 + dayOfEra - 719468;
 }
 
-// A date's text as "%Y-%m-%dT%H:%M:%SZ". As with every reader of this
-// format, what does not parse leaves the remaining fields zero (a day of 0
+// A date's text as "%Y-%m-%dT%H:%M:%SZ". As libplist reads it, what does
+// not parse leaves the remaining fields zero (a day of 0
 // is the last of the month before); the fields are taken linearly.
 double dateSeconds(const std::string &text)
 {
@@ -177,8 +177,8 @@ private:
     struct OpenContainer
     {
         bool isDictionary = false;
-        // False only for an empty root element (<dict/>): every reader of
-        // the format fills it with what follows, up to the end.
+        // False only for an empty root element (<dict/>), which libplist
+        // fills with what follows, up to the end.
         bool closesByTag = true;
         QString keyInParent;
         qsizetype keys = 0;
@@ -379,8 +379,7 @@ private:
         });
     }
 
-    // Only the first run of the text is decoded, as the other readers of
-    // the format do.
+    // Only the first run of the text is decoded, as libplist does.
     bool readData(const Tag &tag)
     {
         return readScalar(tag, Value(QByteArray()), [this] {
