@@ -1,7 +1,8 @@
 // Building the canvas of maps of 1,000 and 10,000 topics from scratch (every
 // topic item laid out, the frames reported, the branches made and the view
 // painted), set against one label edit on the same maps (the edited topic
-// relaid, the frames reported again and the view repainted).
+// relaid, the frames reported again and the view repainted), and one frame
+// of the view painted again on the same maps.
 
 #include "canvas/state/Canvas.h"
 #include "canvas/view/CanvasView.h"
@@ -78,14 +79,25 @@ void BM_EditLabel(benchmark::State &state)
         const QString label = QStringLiteral("Edited label, round %1").arg(++round);
         topic.label = label;
         binding.set(topic);
-        while (window.canvas.items().at(edited).proxy->label != label)
+        while (window.canvas.items().at(edited).proxy->label() != label)
             QApplication::processEvents();
         QApplication::processEvents();
     }
 }
 
+void BM_PaintFrame(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    Window window(mapOf(count));
+    window.show();
+    window.settle(count);
+    for (auto _ : state)
+        window.view->viewport()->repaint();
+}
+
 BENCHMARK(BM_BuildCanvas)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditLabel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -170,7 +170,7 @@ void BM_RefreshAfterSelection(benchmark::State &state)
         state.SkipWithError("the canvas lost its items");
     QSet<QString> all;
     for (const CanvasItem &item : commands.canvas.items())
-        all.insert(*item.proxy->identifier);
+        all.insert(*item.proxy->identifier());
     const QSet<QString> selection = state.range(1) ? all : QSet<QString>{identifierAt(1)};
     const QList<CanvasItem> selected = selectedItems(selection, commands.canvas.items());
     for (auto _ : state) {

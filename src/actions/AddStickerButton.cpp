@@ -43,7 +43,7 @@ void AddStickerButton::pick(const QString &assetName)
 
 void AddStickerButton::followTint(const QList<CanvasItem> &selected)
 {
-    const std::optional<TopicStyle> &style = selected.isEmpty() ? std::nullopt : selected.first().proxy->style;
+    const std::optional<TopicStyle> &style = selected.isEmpty() ? std::nullopt : selected.first().proxy->style();
     setTintColor(style && style->imageTintColor ? *style->imageTintColor : accentColor());
 }
 

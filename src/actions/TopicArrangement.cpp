@@ -15,7 +15,7 @@ void resizeToFitContent(WindowContext &context)
     changeSelectedTopics(context, ResizeToFitContentButton::title(),
                          [](const CanvasItem &item, Topic &topic, DocumentEdit &) {
                              // Decided by the item's copy: a topic that showed no fixed width is not even written.
-                             if (!item.proxy->style || !item.proxy->style->maxLayoutWidth || !topic.style)
+                             if (!item.proxy->style() || !item.proxy->style()->maxLayoutWidth || !topic.style)
                                  return false;
                              topic.style->maxLayoutWidth.reset();
                              return true;

@@ -101,7 +101,7 @@ std::optional<QString> pasteIntoItem(DocumentEdit &edit, const CanvasItem &targe
         return std::nullopt;
     Topic copy = source;
     copy.regenerateIdentifiers(true);
-    copy.parentIdentifier = target.proxy->identifier;
+    copy.parentIdentifier = target.proxy->identifier();
     copy.position = childTopicPosition(target, items);
 
     const std::optional<Theme> &theme = edit.document().theme;
@@ -111,7 +111,7 @@ std::optional<QString> pasteIntoItem(DocumentEdit &edit, const CanvasItem &targe
         style.imageTintColor = color;
         style.borderColor = color;
         std::optional<BranchStyle> branchStyle =
-            target.proxy->branch && target.proxy->branch->style ? target.proxy->branch->style : theme->branch;
+            target.proxy->branch() && target.proxy->branch()->style ? target.proxy->branch()->style : theme->branch;
         if (branchStyle)
             branchStyle->lineColor = color;
         copy.applyStyle(style, branchStyle, true);
@@ -154,8 +154,8 @@ void cutTopic(WindowContext &context)
     const QList<CanvasItem> items = canvas->items();
     if (cut->proxy->isFloating == false) {
         const std::optional<CanvasItem> parent = parentItem(*cut, items);
-        if (parent && parent->proxy->identifier)
-            canvas->setSelection({*parent->proxy->identifier});
+        if (parent && parent->proxy->identifier())
+            canvas->setSelection({*parent->proxy->identifier()});
     }
     DocumentEdit edit(context.documentModel());
     edit.removeFromParent(*cut, items);

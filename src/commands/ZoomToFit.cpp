@@ -14,7 +14,7 @@ QRectF unionOfFrames(const QList<CanvasItem> &items, const QSet<QString> *only)
     double right = std::numeric_limits<double>::lowest(), bottom = right;
     bool any = false;
     for (const CanvasItem &item : items) {
-        if (only && !(item.proxy->identifier && only->contains(*item.proxy->identifier)))
+        if (only && !(item.proxy->identifier() && only->contains(*item.proxy->identifier())))
             continue;
         any = true;
         const Rect &frame = item.frame;

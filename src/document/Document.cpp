@@ -69,11 +69,15 @@ template <typename Record>
 bool readMember(const PackageFolder &package, const QString &name, Undecodable undecodable,
                 std::optional<Record> &field, QMap<QString, QByteArray> &undecoded, DocumentReadError *error)
 {
-    const std::optional<QByteArray> bytes = memberBytes(package, name, error);
+    std::optional<QByteArray> bytes = memberBytes(package, name, error);
     if (!bytes)
         return false;
     plist::DecodeError decodeError;
     const std::optional<plist::Value> value = plist::read(*bytes, &decodeError);
+    // A part without a fallback never needs its text again: a large body's
+    // text goes before its records are built from the values.
+    if (undecodable == Undecodable::Refuses)
+        bytes.reset();
     if (value)
         field = Record::fromPlist(*value);
     if (field)

@@ -64,7 +64,7 @@ QRectF MapPicture::boxesRect(const QSet<QString> &identifiers) const
 {
     QRectF rect;
     for (const CanvasItem &item : m_items) {
-        if (item.proxy->identifier && identifiers.contains(*item.proxy->identifier))
+        if (item.proxy->identifier() && identifiers.contains(*item.proxy->identifier()))
             rect = rect.isNull() ? rectOf(item.frame) : rect.united(rectOf(item.frame));
     }
     return rect;

@@ -6,7 +6,7 @@ SearchIndex::SearchIndex(const QList<CanvasItem> &items) : m_items(items)
 {
     m_labels.reserve(items.size());
     for (qsizetype i = 0; i < items.size(); ++i)
-        if (const std::optional<QString> &label = items[i].proxy->label)
+        if (const std::optional<QString> &label = items[i].proxy->label())
             m_labels.append({i, comparable(*label)});
 }
 

@@ -33,14 +33,14 @@ QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
     const CanvasItemProxy &proxy = *result(index.row()).proxy;
     switch (role) {
     case Qt::DisplayRole:
-        return proxy.label.value_or(QString());
+        return proxy.label().value_or(QString());
     case IsHighlightedRole:
         // A topic without an identifier gets a new one at every read, so no
         // selection can hold it.
-        return m_selection && proxy.identifier && m_selection->contains(*proxy.identifier);
+        return m_selection && proxy.identifier() && m_selection->contains(*proxy.identifier());
     case StickerPathRole:
         // Only stickers: an imported picture shows no icon here.
-        return proxy.hasImageName.value_or(false) ? stickerPath(proxy.imageName.value_or(QString())) : QString();
+        return proxy.hasImageName.value_or(false) ? stickerPath(proxy.imageName().value_or(QString())) : QString();
     default:
         return {};
     }

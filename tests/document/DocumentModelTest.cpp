@@ -132,6 +132,57 @@ TEST(TopicBinding, WritesTheRightTopicAfterAnEarlierSiblingWasRemoved)
     EXPECT_EQ(a3.child(0, "none").path(), (QList<TopicBinding::Step>{{1, "A"}, {1, "A3"}, {0, "none"}}));
 }
 
+TEST(TopicBinding, BindingsMadeStepByStepAreThePlaceTheirPathNames)
+{
+    DocumentModel model(sampleDocument());
+    const TopicBinding a = TopicBinding(&model).below({0, "A"});
+    const TopicBinding a2 = a.below({1, "A2"});
+    const TopicBinding a2a = a2.below({0, "A2a"});
+
+    EXPECT_FALSE(TopicBinding(&model).isValid());
+    EXPECT_EQ(a2a.depth(), 3);
+    EXPECT_EQ(a2a.path(), (QList<TopicBinding::Step>{{0, "A"}, {1, "A2"}, {0, "A2a"}}));
+    EXPECT_EQ(a2a.get()->identifier, QStringLiteral("A2a"));
+    EXPECT_EQ(a2a, bindingTo(model, {{0, "A"}, {1, "A2"}, {0, "A2a"}}));
+    EXPECT_EQ(a2a.parent(), a2);
+    EXPECT_EQ(a2a.parent().parent(), a);
+    EXPECT_FALSE(a.parent().isValid());
+    EXPECT_EQ(a.parent().parent(), TopicBinding());
+
+    // Equality is the place: every step, the model and the depth.
+    EXPECT_NE(a2a, bindingTo(model, {{0, "A"}, {2, "A2"}, {0, "A2a"}}));
+    EXPECT_NE(a2a, a2);
+    EXPECT_NE(a2, a2a);
+    DocumentModel other(sampleDocument());
+    EXPECT_NE(a2a, bindingTo(other, a2a.path()));
+
+    // A child made after an earlier sibling of A2 left relinks A2 and keeps A.
+    Document edited = model.document();
+    (*edited.contents->topics)[0].children->removeFirst();
+    model.setDocument(edited);
+    EXPECT_EQ(a2.child(0, "A2a").path(), (QList<TopicBinding::Step>{{0, "A"}, {0, "A2"}, {0, "A2a"}}));
+    EXPECT_EQ(a2.child(0, "A2a").get()->identifier, QStringLiteral("A2a"));
+    EXPECT_EQ(a2.child(0, "A2a").parent().parent(), a);
+}
+
+TEST(TopicBinding, DeepChainsResolveAndWrite)
+{
+    Topic deepest = topicNamed("L511");
+    for (int level = 510; level >= 0; --level)
+        deepest = topicNamed(QStringLiteral("L%1").arg(level), {deepest});
+    Document document = Document::makeNew();
+    document.contents->topics = QList<Topic>{deepest};
+    DocumentModel model(document);
+
+    TopicBinding binding(&model);
+    for (int level = 0; level < 512; ++level)
+        binding = binding.below({0, QStringLiteral("L%1").arg(level)});
+    ASSERT_TRUE(binding.set(relabelled(*binding.get(), "bottom")));
+    const Topic *found = TopicBinding::resolve(model.document(), binding.path());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->label, QStringLiteral("bottom"));
+}
+
 TEST(TopicBinding, StaleBindingReadsAndWritesNothing)
 {
     DocumentModel model(sampleDocument());

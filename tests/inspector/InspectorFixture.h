@@ -55,7 +55,7 @@ protected:
     {
         QList<CanvasItem> selected;
         for (const CanvasItem &item : flattenCanvasItems(*model)) {
-            if (identifiers.contains(item.proxy->identifier.value_or(QString())))
+            if (identifiers.contains(item.proxy->identifier().value_or(QString())))
                 selected.append(item);
         }
         return selected;

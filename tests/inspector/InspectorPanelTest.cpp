@@ -73,7 +73,7 @@ TEST_F(StyleInspectorGreying, FollowsTheSettledSelection)
     StyleInspectorView view(canvas.get());
     QTest::qWait(400);
     ASSERT_EQ(view.items().size(), 1);
-    EXPECT_EQ(view.items().first().proxy->identifier, "Child");
+    EXPECT_EQ(view.items().first().proxy->identifier(), "Child");
 }
 
 class InspectorTabs : public testing::InspectorFixture

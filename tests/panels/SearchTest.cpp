@@ -24,7 +24,7 @@ QStringList labelsFound(const QList<CanvasItem> &items, const QString &text)
 {
     QStringList labels;
     for (qsizetype found : SearchIndex(items).search(text))
-        labels << items[found].proxy->label.value_or("<none>");
+        labels << items[found].proxy->label().value_or("<none>");
     return labels;
 }
 

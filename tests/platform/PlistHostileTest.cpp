@@ -1,7 +1,7 @@
 #include "platform/plist/BinaryPlistCheck.h"
 #include "platform/plist/Plist.h"
 #include "platform/plist/PlistNode.h"
-#include "platform/plist/XmlPlistCheck.h"
+#include "support/XmlPlistCheck.h"
 
 #include "platform/PlistTestSupport.h"
 

@@ -539,7 +539,7 @@ TEST_F(DocumentMenusTest, ZoomToFitAndToSelection)
     const auto visibleFrames = [&](const QStringList &identifiers) {
         QRectF all;
         for (const CanvasItem &item : window->canvas()->items())
-            if (identifiers.contains(*item.proxy->identifier))
+            if (identifiers.contains(*item.proxy->identifier()))
                 all |= QRectF(item.frame.origin.x, item.frame.origin.y, item.frame.size.width,
                               item.frame.size.height);
         return canvasView->mapFromScene(all).boundingRect();

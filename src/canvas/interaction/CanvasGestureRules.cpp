@@ -29,8 +29,8 @@ QSet<QString> identifiersInBand(const QList<CanvasItem> &items, const QRectF &ba
     if (rect.width() == 0 || rect.height() == 0)
         return identifiers;
     for (const CanvasItem &item : items) {
-        if (item.proxy->identifier && rect.intersects(item.frame.toQRectF().normalized()))
-            identifiers.insert(*item.proxy->identifier);
+        if (item.proxy->identifier() && rect.intersects(item.frame.toQRectF().normalized()))
+            identifiers.insert(*item.proxy->identifier());
     }
     return identifiers;
 }

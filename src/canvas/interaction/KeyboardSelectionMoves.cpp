@@ -9,7 +9,7 @@ namespace {
 
 std::optional<QString> identifierOf(const std::optional<CanvasItem> &item)
 {
-    return item ? item->proxy->identifier : std::nullopt;
+    return item ? item->proxy->identifier() : std::nullopt;
 }
 
 // Only an empty selection falls back to a floating topic: a selection naming
@@ -25,13 +25,13 @@ std::optional<QString> firstFloatingWhenNothingSelected(const QSet<QString> &sel
 std::optional<QString> firstChild(const CanvasItem &item, CanvasItemLayout side, const QList<CanvasItem> &items)
 {
     const QList<CanvasItem> children = childItemsOnSide(item, side, items);
-    return children.isEmpty() ? std::nullopt : children.first().proxy->identifier;
+    return children.isEmpty() ? std::nullopt : children.first().proxy->identifier();
 }
 
 std::optional<QString> lastChild(const CanvasItem &item, CanvasItemLayout side, const QList<CanvasItem> &items)
 {
     const QList<CanvasItem> children = childItemsOnSide(item, side, items);
-    return children.isEmpty() ? std::nullopt : children.last().proxy->identifier;
+    return children.isEmpty() ? std::nullopt : children.last().proxy->identifier();
 }
 
 std::optional<QString> verticalMove(bool up, const CanvasItem &selected, const QList<CanvasItem> &items)
@@ -52,7 +52,7 @@ std::optional<QString> horizontalMove(bool left, const CanvasItem &selected, con
     // go back to.
     if (side == CanvasItemLayout::main || side == awaySide)
         return firstChild(selected, awaySide, items);
-    return selected.proxy->parentIdentifier;
+    return selected.proxy->parentIdentifier();
 }
 
 } // namespace

@@ -89,7 +89,7 @@ void TopicAccessoryLayer::update()
         m_candidates.emplace();
         for (qsizetype i = 0; i < canvas->items().size(); ++i) {
             const CanvasItem &item = canvas->items().at(i);
-            if (item.proxy->identifier && hasAccessories(item.proxy->topic))
+            if (item.proxy->identifier() && hasAccessories(item.proxy->topic))
                 m_candidates->append(i);
         }
     }
@@ -97,9 +97,9 @@ void TopicAccessoryLayer::update()
     for (qsizetype index : std::as_const(*m_candidates)) {
         const CanvasItem &item = canvas->items().at(index);
         const Topic &topic = item.proxy->topic;
-        if (shown.contains(*item.proxy->identifier) || !visible.intersects(item.frame.toQRectF().normalized()))
+        if (shown.contains(*item.proxy->identifier()) || !visible.intersects(item.frame.toQRectF().normalized()))
             continue;
-        const QString &identifier = *item.proxy->identifier;
+        const QString &identifier = *item.proxy->identifier();
         if (editTopicLabel && canvas->selection().contains(identifier))
             continue;
         shown.insert(identifier);

@@ -80,15 +80,15 @@ void TopicEditorPopovers::open(Editor editor)
     if (!m_context || !m_view)
         return;
     const std::optional<CanvasItem> item = presentingItem(*m_context);
-    if (m_popover && m_editor == editor && item && item->proxy->identifier == m_topic)
+    if (m_popover && m_editor == editor && item && item->proxy->identifier() == m_topic)
         return;
     close();
-    if (!item || !item->proxy->identifier) {
+    if (!item || !item->proxy->identifier()) {
         m_context->setFlag(flagOf(editor), false);
         return;
     }
     m_editor = editor;
-    m_topic = *item->proxy->identifier;
+    m_topic = *item->proxy->identifier();
     QWidget *content = editor == Editor::note ? static_cast<QWidget *>(new NoteEditor(item->topic))
                                               : static_cast<QWidget *>(new LinkEditor(item->topic));
     m_popover = new Popover(content, m_view);
@@ -115,7 +115,7 @@ void TopicEditorPopovers::update()
     if (!m_popover || !m_context)
         return;
     const std::optional<CanvasItem> item = presentingItem(*m_context);
-    if (!item || item->proxy->identifier != m_topic)
+    if (!item || item->proxy->identifier() != m_topic)
         close();
 }
 

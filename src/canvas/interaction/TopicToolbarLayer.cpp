@@ -98,8 +98,8 @@ void TopicToolbarLayer::update()
         m_candidates.emplace();
         for (qsizetype i = 0; i < canvas->items().size(); ++i) {
             const CanvasItem &item = canvas->items().at(i);
-            if (item.proxy->identifier
-                && (item.proxy->isFold.value_or(false) || canvas->selection().contains(*item.proxy->identifier)))
+            if (item.proxy->identifier()
+                && (item.proxy->isFold.value_or(false) || canvas->selection().contains(*item.proxy->identifier())))
                 m_candidates->append(i);
         }
     }
@@ -108,7 +108,7 @@ void TopicToolbarLayer::update()
         const CanvasItem &item = canvas->items().at(index);
         if (m_view && !visible.intersects(topicViewRect(item, zoom)))
             continue;
-        const QString &identifier = *item.proxy->identifier;
+        const QString &identifier = *item.proxy->identifier();
         const bool isSelected = canvas->selection().contains(identifier);
         const bool isFolded = item.proxy->isFold.value_or(false);
         if (shown.contains(identifier)

@@ -22,18 +22,10 @@ std::optional<CanvasItemLayout> canvasItemLayoutFromRaw(int raw)
 
 CanvasItemProxy::CanvasItemProxy(const Topic &topic)
     : topic(topic),
-      identifier(topic.identifier),
-      parentIdentifier(topic.parentIdentifier),
-      style(topic.style),
       isFloating(topic.isFloating()),
       isFold(topic.isFold()),
-      imageName(topic.imageName),
       hasImageName(topic.hasImageName()),
-      children(topic.children),
       hasChildren(topic.hasChildren()),
-      branch(topic.branch),
-      position(topic.position),
-      label(topic.label),
       hasLabel(topic.hasLabel())
 {
 }

@@ -29,38 +29,39 @@ int rawValue(CanvasItemLayout layout);
 // Accepts 0, 1 and 2 only.
 std::optional<CanvasItemLayout> canvasItemLayoutFromRaw(int raw);
 
-// A flattened copy of one topic, taken when its canvas item is made, so that
-// the readers of the item list (sides, selection, enabled states) need not
-// look into the topic again. The facts are computed once, eagerly.
+// A copy of one topic, taken when its canvas item is made, with the facts
+// the readers of the item list (sides, selection, enabled states) ask most,
+// computed once, eagerly. The topic's fields are read through the accessors.
 struct CanvasItemProxy
 {
     Topic topic;
-    std::optional<QString> identifier;
-    std::optional<QString> parentIdentifier;
-    std::optional<TopicStyle> style;
     // True when the parent identifier is absent or empty.
     std::optional<bool> isFloating;
     std::optional<bool> isFold;
-    std::optional<QString> imageName;
     std::optional<bool> hasImageName;
-    // The children as stored; absent when the topic stores none.
-    std::optional<QList<Topic>> children;
     std::optional<bool> hasChildren;
-    std::optional<Branch> branch;
-    std::optional<Point> position;
-    std::optional<QString> label;
     std::optional<bool> hasLabel;
 
     // Every field absent, the facts included. The queries treat an absent
     // `isFloating` like true; only tests build such a proxy.
     CanvasItemProxy() = default;
-    // Every field from the topic; the facts are always present.
+    // The topic; the facts are always present.
     explicit CanvasItemProxy(const Topic &topic);
+
+    const decltype(Topic::identifier) &identifier() const { return topic.identifier; }
+    const decltype(Topic::parentIdentifier) &parentIdentifier() const { return topic.parentIdentifier; }
+    const decltype(Topic::style) &style() const { return topic.style; }
+    const decltype(Topic::imageName) &imageName() const { return topic.imageName; }
+    // The children as stored; absent when the topic stores none.
+    const decltype(Topic::children) &children() const { return topic.children; }
+    const decltype(Topic::branch) &branch() const { return topic.branch; }
+    const decltype(Topic::position) &position() const { return topic.position; }
+    const decltype(Topic::label) &label() const { return topic.label; }
 };
 
 // A proxy shared by every copy of an item: the item lists the canvas, the
 // views and the layers hold are copied whole on every report, and a proxy is
-// as large as two topics. Read through `->`; edit() gives a copy of one's own
+// as large as a topic. Read through `->`; edit() gives a copy of one's own
 // first when the proxy is shared.
 class SharedCanvasItemProxy
 {

@@ -17,9 +17,7 @@ void appendShown(const Topic &topic, const TopicBinding &binding, const QHash<QS
     const QList<Topic> &children = *topic.children;
     for (int index = 0; index < children.size(); ++index) {
         const Topic &child = children.at(index);
-        QList<TopicBinding::Step> path = binding.path();
-        path.append(TopicBinding::Step{index, child.identifier});
-        appendShown(child, TopicBinding(binding.model(), std::move(path)), frames, depth + 1, items);
+        appendShown(child, binding.below(TopicBinding::Step{index, child.identifier}), frames, depth + 1, items);
     }
 }
 
@@ -34,7 +32,7 @@ QList<CanvasItem> flattenCanvasItems(DocumentModel &model, const QHash<QString, 
     const QList<Topic> &roots = *document.contents->topics;
     for (int index = 0; index < roots.size(); ++index) {
         const Topic &root = roots.at(index);
-        appendShown(root, TopicBinding(&model, {TopicBinding::Step{index, root.identifier}}), frames, 1, items);
+        appendShown(root, TopicBinding(&model).below(TopicBinding::Step{index, root.identifier}), frames, 1, items);
     }
     return items;
 }

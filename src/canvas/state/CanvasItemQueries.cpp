@@ -11,7 +11,7 @@ namespace {
 
 bool isSelected(const CanvasItem &item, const QSet<QString> &selection)
 {
-    return item.proxy->identifier && selection.contains(*item.proxy->identifier);
+    return item.proxy->identifier() && selection.contains(*item.proxy->identifier());
 }
 
 } // namespace
@@ -66,7 +66,7 @@ Rect boundingRect(const QList<CanvasItem> &items)
     double left = 0, top = 0, right = 0, bottom = 0;
     bool first = true;
     for (const CanvasItem &item : items) {
-        const Point centre = item.proxy->position.value_or(Point{});
+        const Point centre = item.proxy->position().value_or(Point{});
         const double width = std::abs(item.frame.size.width);
         const double height = std::abs(item.frame.size.height);
         const double itemLeft = centre.x - width / 2;
@@ -113,22 +113,22 @@ QList<CanvasItem> rootItems(const QList<CanvasItem> &items)
 {
     QSet<QString> listedIdentifiers;
     for (const CanvasItem &item : items) {
-        if (item.proxy->identifier)
-            listedIdentifiers.insert(*item.proxy->identifier);
+        if (item.proxy->identifier())
+            listedIdentifiers.insert(*item.proxy->identifier());
     }
     const auto hasListedChild = [&](const CanvasItem &item) {
-        return std::any_of(item.proxy->children->cbegin(), item.proxy->children->cend(), [&](const Topic &child) {
+        return std::any_of(item.proxy->children()->cbegin(), item.proxy->children()->cend(), [&](const Topic &child) {
             return child.identifier && listedIdentifiers.contains(*child.identifier);
         });
     };
 
     QList<CanvasItem> tops;
     for (const CanvasItem &item : items) {
-        if (!item.proxy->children || hasListedChild(item))
+        if (!item.proxy->children() || hasListedChild(item))
             continue;
         CanvasItem top = topAncestorItem(item, items);
         const bool known = std::any_of(tops.cbegin(), tops.cend(), [&](const CanvasItem &found) {
-            return found.proxy->identifier == top.proxy->identifier;
+            return found.proxy->identifier() == top.proxy->identifier();
         });
         if (!known)
             tops.append(std::move(top));
@@ -140,11 +140,11 @@ QList<CanvasItem> rootItems(const QList<CanvasItem> &items)
 std::optional<CanvasItem> parentListingItem(const CanvasItem &item, const QList<CanvasItem> &items)
 {
     std::optional<CanvasItem> parent = parentItem(item, items);
-    if (!parent || !parent->proxy->children)
+    if (!parent || !parent->proxy->children())
         return std::nullopt;
-    const QList<Topic> &copiedChildren = *parent->proxy->children;
+    const QList<Topic> &copiedChildren = *parent->proxy->children();
     const bool listed = std::any_of(copiedChildren.cbegin(), copiedChildren.cend(), [&](const Topic &child) {
-        return child.identifier == item.proxy->identifier;
+        return child.identifier == item.proxy->identifier();
     });
     if (!listed)
         return std::nullopt;
@@ -171,7 +171,7 @@ bool removeTopicFromParent(const CanvasItem &item, const QList<CanvasItem> &item
     if (!live)
         return false;
     if (live->children)
-        takeTopic(*live->children, item.proxy->identifier);
+        takeTopic(*live->children, item.proxy->identifier());
     parent->topic.set(*live);
     return true;
 }

@@ -26,7 +26,7 @@ QList<const CanvasItem *> childrenOnSide(const CanvasItem &parent, CanvasItemLay
         return children;
     qsizetype parentAt = -2;
     for (const CanvasItem &candidate : items) {
-        if (candidate.proxy->parentIdentifier != parent.proxy->identifier)
+        if (candidate.proxy->parentIdentifier() != parent.proxy->identifier())
             continue;
         if (countsAsFloating(candidate)) {
             if (side == CanvasItemLayout::main)

@@ -43,7 +43,7 @@ std::optional<Topic> DocumentEdit::topic(const TopicBinding &binding) const
 {
     if (!m_document || binding.model() != m_model)
         return std::nullopt;
-    const Topic *found = TopicBinding::resolve(*m_document, binding.path());
+    const Topic *found = binding.resolveIn(*m_document);
     if (!found)
         return std::nullopt;
     return *found;
@@ -53,7 +53,7 @@ bool DocumentEdit::setTopic(const TopicBinding &binding, const Topic &topic)
 {
     if (!m_document || binding.model() != m_model)
         return false;
-    return TopicBinding::replace(*m_document, binding.path(), topic);
+    return binding.replaceIn(*m_document, topic);
 }
 
 std::optional<Topic> DocumentEdit::removeFromParent(const CanvasItem &item, const QList<CanvasItem> &items)
@@ -64,7 +64,7 @@ std::optional<Topic> DocumentEdit::removeFromParent(const CanvasItem &item, cons
     std::optional<Topic> live = topic(parent->topic);
     if (!live || !live->children)
         return std::nullopt;
-    std::optional<Topic> removed = takeTopic(*live->children, item.proxy->identifier);
+    std::optional<Topic> removed = takeTopic(*live->children, item.proxy->identifier());
     if (!removed)
         return std::nullopt;
     setTopic(parent->topic, *live);

@@ -31,8 +31,8 @@ void SelectAllButton::perform(WindowContext &context)
         return;
     QSet<QString> identifiers;
     for (const CanvasItem &item : canvas->items()) {
-        if (item.proxy->identifier)
-            identifiers.insert(*item.proxy->identifier);
+        if (item.proxy->identifier())
+            identifiers.insert(*item.proxy->identifier());
     }
     canvas->setSelection(identifiers);
 }

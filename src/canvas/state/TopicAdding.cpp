@@ -20,9 +20,8 @@ namespace {
 // topic nor any topic above it is folded.
 bool showsChildren(const DocumentEdit &edit, const TopicBinding &binding)
 {
-    const QList<TopicBinding::Step> &path = binding.path();
-    for (qsizetype depth = 1; depth <= path.size(); ++depth) {
-        const std::optional<Topic> topic = edit.topic(TopicBinding(binding.model(), path.first(depth)));
+    for (TopicBinding level = binding; level.depth() > 0; level = level.parent()) {
+        const std::optional<Topic> topic = edit.topic(level);
         if (!topic || topic->isFold())
             return false;
     }
@@ -66,7 +65,7 @@ std::optional<Topic> makeParentTopic(const CanvasItem &selected, const QList<Can
             return std::nullopt;
         topic = makeChildTopic(*parent, theme, items, colors);
     }
-    topic->position = selected.proxy->position;
+    topic->position = selected.proxy->position();
     return topic;
 }
 

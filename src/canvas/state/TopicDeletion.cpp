@@ -19,7 +19,7 @@ std::optional<Topic> removeRootTopic(DocumentEdit &edit, const CanvasItem &item)
     std::optional<Contents> &contents = edit.document().contents;
     if (!contents || !contents->topics)
         return std::nullopt;
-    return takeTopic(*contents->topics, item.proxy->identifier);
+    return takeTopic(*contents->topics, item.proxy->identifier());
 }
 
 } // namespace
@@ -42,8 +42,8 @@ void deleteSelectedItems(WindowContext &context)
                 newSelection = QSet<QString>();
         } else {
             const std::optional<CanvasItem> parent = parentItem(item, items);
-            if (parent && parent->proxy->identifier)
-                newSelection = QSet<QString>{*parent->proxy->identifier};
+            if (parent && parent->proxy->identifier())
+                newSelection = QSet<QString>{*parent->proxy->identifier()};
             removed = edit.removeFromParent(item, items);
         }
         if (removed)

@@ -25,25 +25,25 @@ QList<CanvasItem> topmostSelectedChildItems(const QSet<QString> &selection, cons
     for (const CanvasItem &item : selectedItems(selection, items)) {
         if (isChildItem(item)) {
             candidates.append(item);
-            candidateIdentifiers.insert(*item.proxy->identifier);
+            candidateIdentifiers.insert(*item.proxy->identifier());
         }
     }
     // A parent is the first item that bears the parent identifier.
     QHash<QString, qsizetype> firstIndex;
     for (qsizetype index = 0; index < items.size(); ++index) {
-        if (const std::optional<QString> &identifier = items.at(index).proxy->identifier)
+        if (const std::optional<QString> &identifier = items.at(index).proxy->identifier())
             firstIndex.insert(*identifier, firstIndex.value(*identifier, index));
     }
     const auto hasCandidateAbove = [&](const CanvasItem &item) {
         QSet<qsizetype> visited; // a damaged document may name parents in a circle
         const CanvasItem *current = &item;
-        while (isChildItem(*current) && current->proxy->parentIdentifier) {
-            const qsizetype index = firstIndex.value(*current->proxy->parentIdentifier, -1);
+        while (isChildItem(*current) && current->proxy->parentIdentifier()) {
+            const qsizetype index = firstIndex.value(*current->proxy->parentIdentifier(), -1);
             if (index < 0 || visited.contains(index))
                 return false;
             visited.insert(index);
             current = &items.at(index);
-            if (isChildItem(*current) && candidateIdentifiers.contains(*current->proxy->identifier))
+            if (isChildItem(*current) && candidateIdentifiers.contains(*current->proxy->identifier()))
                 return true;
         }
         return false;

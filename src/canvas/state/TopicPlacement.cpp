@@ -12,7 +12,7 @@ namespace corvantis {
 
 namespace {
 
-Point storedPosition(const CanvasItem &item) { return item.proxy->position.value_or(Point{}); }
+Point storedPosition(const CanvasItem &item) { return item.proxy->position().value_or(Point{}); }
 
 // One gap below the lowest of the siblings.
 double belowLowest(const QList<CanvasItem> &siblings)
@@ -28,7 +28,7 @@ const CanvasItem *itemShowing(const Topic &topic, const QList<CanvasItem> &items
     if (!topic.identifier)
         return nullptr;
     const auto found = std::find_if(items.cbegin(), items.cend(), [&](const CanvasItem &item) {
-        return item.proxy->identifier == topic.identifier;
+        return item.proxy->identifier() == topic.identifier;
     });
     return found == items.cend() ? nullptr : &*found;
 }
@@ -55,12 +55,12 @@ Topic makeTopicBeside(const CanvasItem &neighbour, const std::optional<QString> 
     const QColor color = colors.nextColor(theme);
     Topic topic(makeUuidText());
     topic.parentIdentifier = parentIdentifier;
-    topic.style = neighbour.proxy->style;
+    topic.style = neighbour.proxy->style();
     if (topic.style)
         topic.style->imageSize = theme.topic ? theme.topic->imageSize : std::nullopt;
     topic.fold = false;
     topic.position = position;
-    const std::optional<Branch> &branch = neighbour.proxy->branch;
+    const std::optional<Branch> &branch = neighbour.proxy->branch();
     topic.branch = Branch{branch && branch->style ? branch->style : theme.branch};
     if (firstLevel)
         dressAsFirstLevel(topic, theme, color);
@@ -74,7 +74,7 @@ Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &item
     // New children are appended, so the last one stored is normally the most
     // recently added: the new child continues its column.
     const CanvasItem *lastChild =
-        parent.proxy->children && !parent.proxy->children->isEmpty() ? itemShowing(parent.proxy->children->last(), items)
+        parent.proxy->children() && !parent.proxy->children()->isEmpty() ? itemShowing(parent.proxy->children()->last(), items)
                                                                    : nullptr;
     if (lastChild) {
         const QList<CanvasItem> siblings = childItemsOnSide(parent, sideOfParent(*lastChild, items), items);
@@ -113,11 +113,11 @@ Point floatingTopicPosition(const QList<CanvasItem> &items)
 Topic makeChildTopic(const CanvasItem &parent, const Theme &theme, const QList<CanvasItem> &items,
                      ThemeController &colors)
 {
-    Topic topic = makeTopicBeside(parent, parent.proxy->identifier, childTopicPosition(parent, items),
+    Topic topic = makeTopicBeside(parent, parent.proxy->identifier(), childTopicPosition(parent, items),
                                   parent.proxy->isFloating == true, theme, colors);
     // An automatic width narrows by one per level, never below 1.
     const std::optional<BranchStyle> parentBranchStyle =
-        parent.proxy->branch ? parent.proxy->branch->style : std::optional<BranchStyle>();
+        parent.proxy->branch() ? parent.proxy->branch()->style : std::optional<BranchStyle>();
     if (parentBranchStyle && parentBranchStyle->autoLineWidth == true && parentBranchStyle->lineWidth)
         topic.branch->style->lineWidth = std::max(*parentBranchStyle->lineWidth - 1, 1.0);
     return topic;
@@ -130,7 +130,7 @@ std::optional<Topic> makeSiblingTopic(const CanvasItem &item, const Theme &theme
     if (index < 0)
         return std::nullopt;
     // A sibling keeps the item's branch width as it is.
-    return makeTopicBeside(item, item.proxy->parentIdentifier, siblingTopicPosition(item, items),
+    return makeTopicBeside(item, item.proxy->parentIdentifier(), siblingTopicPosition(item, items),
                            items.at(index).proxy->isFloating == true, theme, colors);
 }
 

@@ -21,8 +21,8 @@ BranchItem::BranchItem(QGraphicsItem *parent) : QGraphicsItem(parent)
 
 void BranchItem::setItems(const QList<CanvasItem> &items)
 {
-    m_items = items;
-    rebuild();
+    const QList<CanvasItem> previous = std::exchange(m_items, items);
+    rebuild(previous);
 }
 
 void BranchItem::setZoom(double zoom)
@@ -32,10 +32,8 @@ void BranchItem::setZoom(double zoom)
     m_zoom = zoom;
     QRectF dirty = m_bounds;
     QRectF bounds;
-    for (Entry &entry : m_entries) {
-        entry.bounds = boundsAtZoom(entry);
-        bounds = bounds.united(entry.bounds);
-    }
+    for (const Entry &entry : std::as_const(m_entries))
+        bounds = bounds.united(boundsAtZoom(entry));
     setBounds(bounds);
     update(dirty.united(bounds));
 }
@@ -43,11 +41,21 @@ void BranchItem::setZoom(double zoom)
 QList<BranchDrawing> BranchItem::drawings() const
 {
     QList<BranchDrawing> drawings;
-    for (const Entry &entry : m_entries) {
-        if (std::optional<BranchDrawing> drawing = entry.input ? branchDrawing(*entry.input, m_zoom) : std::nullopt)
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const std::optional<BranchInput> input = inputAt(m_items, m_entries, i);
+        if (std::optional<BranchDrawing> drawing = input ? branchDrawing(*input, m_zoom) : std::nullopt)
             drawings.append(*drawing);
     }
     return drawings;
+}
+
+std::optional<BranchInput> BranchItem::inputAt(const QList<CanvasItem> &items, const QList<Entry> &entries,
+                                               qsizetype at)
+{
+    const qsizetype parent = entries.at(at).parent;
+    if (parent < 0)
+        return std::nullopt;
+    return branchInput(items.at(at), items.at(parent), entries.at(parent).parent >= 0);
 }
 
 QRectF BranchItem::boundsAtZoom(const Entry &entry) const
@@ -67,40 +75,45 @@ void BranchItem::setBounds(const QRectF &bounds)
     m_bounds = bounds;
 }
 
-void BranchItem::rebuild()
+void BranchItem::rebuild(const QList<CanvasItem> &previousItems)
 {
-    bool sameIdentifiers = m_identifiers.size() == m_items.size();
+    bool sameIdentifiers = previousItems.size() == m_items.size();
     for (qsizetype i = 0; sameIdentifiers && i < m_items.size(); ++i)
-        sameIdentifiers = m_identifiers.at(i) == m_items.at(i).proxy->identifier;
-    if (!sameIdentifiers) {
-        m_identifiers.clear();
-        m_identifiers.reserve(m_items.size());
-        for (const CanvasItem &item : std::as_const(m_items))
-            m_identifiers.append(item.proxy->identifier);
+        sameIdentifiers = previousItems.at(i).proxy->identifier() == m_items.at(i).proxy->identifier();
+    if (!sameIdentifiers)
         m_index = CanvasItemIndex(m_items);
-    }
+
+    QList<Entry> entries(m_items.size());
+    for (qsizetype i = 0; i < m_items.size(); ++i)
+        entries[i].parent = m_index.parentIndex(m_items.at(i));
 
     QRectF dirty;
     for (qsizetype i = m_items.size(); i < m_entries.size(); ++i)
-        dirty = dirty.united(m_entries.at(i).bounds);
-    m_entries.resize(m_items.size());
+        dirty = dirty.united(boundsAtZoom(m_entries.at(i)));
     for (qsizetype i = 0; i < m_items.size(); ++i) {
-        Entry &entry = m_entries[i];
-        std::optional<BranchInput> input = branchInput(m_items, i, m_index);
-        if (input == entry.input)
+        Entry &entry = entries[i];
+        const std::optional<BranchInput> input = inputAt(m_items, entries, i);
+        if (i < m_entries.size()) {
+            const Entry &previous = m_entries.at(i);
+            if (input == inputAt(previousItems, m_entries, i)) {
+                entry.line = previous.line;
+                entry.lineWidth = previous.lineWidth;
+                continue;
+            }
+            dirty = dirty.united(boundsAtZoom(previous));
+        } else if (!input) {
             continue;
-        dirty = dirty.united(entry.bounds);
-        entry.input = std::move(input);
+        }
         // Only the bounds are kept: the line is drawn again when painted.
-        const std::optional<BranchDrawing> drawing = entry.input ? branchDrawing(*entry.input, m_zoom) : std::nullopt;
+        const std::optional<BranchDrawing> drawing = input ? branchDrawing(*input, m_zoom) : std::nullopt;
         entry.line = drawing ? drawing->path.controlPointRect() : QRectF();
-        entry.lineWidth = drawing ? branchLineWidth(entry.input->branch) : 0;
-        entry.bounds = boundsAtZoom(entry);
-        dirty = dirty.united(entry.bounds);
+        entry.lineWidth = drawing ? branchLineWidth(input->branch) : 0;
+        dirty = dirty.united(boundsAtZoom(entry));
     }
+    m_entries = std::move(entries);
     QRectF bounds;
     for (const Entry &entry : std::as_const(m_entries))
-        bounds = bounds.united(entry.bounds);
+        bounds = bounds.united(boundsAtZoom(entry));
     setBounds(bounds);
     if (!dirty.isNull())
         update(dirty);
@@ -110,10 +123,11 @@ void BranchItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
 {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
-    for (const Entry &entry : m_entries) {
-        if (!entry.input || !entry.bounds.intersects(option->exposedRect))
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const Entry &entry = m_entries.at(i);
+        if (entry.parent < 0 || !boundsAtZoom(entry).intersects(option->exposedRect))
             continue;
-        if (const std::optional<BranchDrawing> drawing = branchDrawing(*entry.input, m_zoom)) {
+        if (const std::optional<BranchDrawing> drawing = branchDrawing(*inputAt(m_items, m_entries, i), m_zoom)) {
             painter->setPen(drawing->pen);
             painter->drawPath(drawing->path);
         }

@@ -35,24 +35,29 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    // Only what the bounds need is kept: the input is read again from the
+    // items when a branch is painted or compared.
     struct Entry
     {
-        std::optional<BranchInput> input;
+        // The index of the item's parent among the items; -1 when the item
+        // gets no branch.
+        qsizetype parent = -1;
         // The control points of the line and its width at zoom 1; the
         // width is 0 when the branch draws nothing.
         QRectF line;
         double lineWidth = 0;
-        QRectF bounds;
     };
 
-    void rebuild();
+    // The input of the branch of items[at], entries[at] being its entry.
+    static std::optional<BranchInput> inputAt(const QList<CanvasItem> &items, const QList<Entry> &entries,
+                                              qsizetype at);
+    void rebuild(const QList<CanvasItem> &previousItems);
     QRectF boundsAtZoom(const Entry &entry) const;
     void setBounds(const QRectF &bounds);
 
     QList<CanvasItem> m_items;
     double m_zoom = 1;
-    // By item index; the identifier table stays while the identifiers do.
-    QList<std::optional<QString>> m_identifiers;
+    // Made from m_items; it stays while the identifiers do.
     CanvasItemIndex m_index;
     QList<Entry> m_entries;
     QRectF m_bounds;

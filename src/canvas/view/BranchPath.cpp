@@ -14,6 +14,19 @@ constexpr double kBranchBend = 20;
 
 } // namespace
 
+BranchInput branchInput(const CanvasItem &child, const CanvasItem &parent, bool parentHasShownParent)
+{
+    BranchInput input;
+    input.childIdentifier = child.proxy->identifier().value_or(QString());
+    input.childFrame = child.frame;
+    input.parentFrame = parent.frame;
+    input.parentIsFloating = countsAsFloating(parent);
+    input.parentIsLine = parent.proxy->style() && parent.proxy->style()->shapeType == TopicShapeType::line;
+    input.parentHasShownParent = parentHasShownParent;
+    input.branch = child.proxy->branch();
+    return input;
+}
+
 std::optional<BranchInput> branchInput(const QList<CanvasItem> &items, qsizetype childIndex,
                                        const CanvasItemIndex &index)
 {
@@ -22,15 +35,7 @@ std::optional<BranchInput> branchInput(const QList<CanvasItem> &items, qsizetype
     if (parentAt < 0)
         return std::nullopt;
     const CanvasItem &parent = items.at(parentAt);
-    BranchInput input;
-    input.childIdentifier = child.proxy->identifier.value_or(QString());
-    input.childFrame = child.frame;
-    input.parentFrame = parent.frame;
-    input.parentIsFloating = countsAsFloating(parent);
-    input.parentIsLine = parent.proxy->style && parent.proxy->style->shapeType == TopicShapeType::line;
-    input.parentHasShownParent = index.parentIndex(parent) >= 0;
-    input.branch = child.proxy->branch;
-    return input;
+    return branchInput(child, parent, index.parentIndex(parent) >= 0);
 }
 
 BranchEnds branchEnds(const BranchInput &input)

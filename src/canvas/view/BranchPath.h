@@ -48,6 +48,9 @@ struct BranchInput
     bool operator==(const BranchInput &) const = default;
 };
 
+// The input of the branch from `parent` to `child`.
+BranchInput branchInput(const CanvasItem &child, const CanvasItem &parent, bool parentHasShownParent);
+
 // The input of the branch of items[childIndex], or nothing when the item gets
 // no branch (a floating item, or one whose parent is not among the items).
 // `index` is made from `items`.

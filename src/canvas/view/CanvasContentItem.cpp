@@ -1,16 +1,17 @@
 #include "canvas/view/CanvasContentItem.h"
 
 #include "canvas/view/TopicItem.h"
+#include "canvas/view/TopicItemEnvironment.h"
 
 namespace corvantis {
 
 CanvasContentItem::CanvasContentItem(TopicItemEnvironment &environment, QGraphicsItem *parent)
-    : QGraphicsItem(parent), m_roots(environment, this, 1)
+    : QGraphicsItem(parent), m_environment(environment), m_roots(environment, this, 1)
 {
     setFlag(ItemHasNoContents);
 }
 
-void CanvasContentItem::setTopics(const QList<Topic> &topics, DocumentModel *model) { m_roots.sync(topics, model, {}); }
+void CanvasContentItem::setTopics(const QList<Topic> &topics, DocumentModel *model) { m_roots.sync(topics, TopicBinding(model)); }
 
 void CanvasContentItem::reloadImages()
 {
@@ -20,11 +21,12 @@ void CanvasContentItem::reloadImages()
 
 CanvasItemCollection CanvasContentItem::canvasItems() const
 {
+    // Each item reports one canvas item at most: the lists, which the canvas
+    // and its layers keep, are made without room to spare.
     CanvasItemCollection collection;
-    collection.items.reserve(m_lastCount);
-    collection.sources.reserve(m_lastCount);
+    collection.items.reserve(m_environment.itemCount());
+    collection.sources.reserve(m_environment.itemCount());
     m_roots.appendCanvasItems(collection, pos(), scale());
-    m_lastCount = collection.items.size();
     return collection;
 }
 

@@ -32,9 +32,8 @@ public:
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
 
 private:
+    TopicItemEnvironment &m_environment;
     TopicItemList m_roots;
-    // The size of the last collection, to reserve room for the next.
-    mutable qsizetype m_lastCount = 0;
 };
 
 } // namespace corvantis

@@ -39,7 +39,7 @@ QSizeF CanvasSize::contentSize(const QList<CanvasItem> &items)
     }
     Point position;
     if (const std::optional<CanvasItem> central = firstFloatingItem(items))
-        position = central->proxy->position.value_or(Point{});
+        position = central->proxy->position().value_or(Point{});
     return QSizeF(std::abs(2 * position.x) + 2 * (right - left), std::abs(2 * position.y) + 2 * (bottom - top));
 }
 

@@ -5,6 +5,7 @@
 #include "canvas/view/CanvasContentItem.h"
 #include "canvas/view/CanvasNumbers.h"
 #include "canvas/view/CanvasSize.h"
+#include "canvas/view/CanvasViewGeometry.h"
 #include "canvas/view/FrameReporter.h"
 #include "canvas/view/TopicItem.h"
 #include "document/DocumentModel.h"
@@ -78,7 +79,10 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
     Canvas *canvas = context ? context->canvas() : nullptr;
     m_size = new CanvasSize(canvas, this);
     m_reporter = new FrameReporter(canvas, [this] { return m_content->canvasItems(); }, this);
-    m_environment.setFrameChangeHandler([this] { m_reporter->schedule(); });
+    m_environment.setFrameChangeHandler([this] {
+        m_offscreen.invalidate();
+        m_reporter->schedule();
+    });
     m_environment.setEditorOpenedHandler([this] {
         setFocus(Qt::OtherFocusReason);
         keepEditedTopicInView();
@@ -197,6 +201,10 @@ void CanvasView::keepMiddle()
 
 void CanvasView::drawBackground(QPainter *painter, const QRectF &rect)
 {
+    // The background is drawn before the items: in time to take the contents
+    // of the items out of view. The margin keeps what the pointer reaches
+    // right after a scroll hittable.
+    m_offscreen.update(*this, visibleSceneRect(*this), m_content->scenePos());
     // A translucent theme colour shows over white.
     painter->fillRect(rect, Qt::white);
     if (m_background)

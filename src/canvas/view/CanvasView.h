@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/view/OffscreenTopics.h"
 #include "canvas/view/TopicItemEnvironment.h"
 
 #include <QColor>
@@ -99,6 +100,7 @@ private:
     CanvasContentItem *m_content = nullptr;
     BranchItem *m_branches = nullptr;
     CanvasSize *m_size = nullptr;
+    OffscreenTopics m_offscreen;
     FrameReporter *m_reporter = nullptr;
 
     bool m_loadScheduled = false;

@@ -16,13 +16,18 @@ constexpr int kMaxStickerPixels = 2048;
 
 TopicImageItem::TopicImageItem(QGraphicsItem *parent) : QGraphicsItem(parent) {}
 
-void TopicImageItem::setImage(const TopicImage &image, const QRectF &square)
+void TopicImageItem::setImage(const TopicImage &image)
 {
-    if (square != m_square)
-        prepareGeometryChange();
     m_image = image;
-    m_square = square;
     update();
+}
+
+void TopicImageItem::place(const QRectF &square)
+{
+    if (square == m_square)
+        return;
+    prepareGeometryChange();
+    m_square = square;
 }
 
 void TopicImageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

@@ -13,7 +13,10 @@ class TopicImageItem : public QGraphicsItem
 public:
     explicit TopicImageItem(QGraphicsItem *parent = nullptr);
 
-    void setImage(const TopicImage &image, const QRectF &square);
+    const TopicImage &image() const { return m_image; }
+    void setImage(const TopicImage &image);
+    // The square the image is fitted into, after the layout.
+    void place(const QRectF &square);
 
     QRectF boundingRect() const override { return m_square; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;

@@ -7,7 +7,7 @@
 #include "canvas/view/TopicAccessoryItem.h"
 #include "canvas/view/TopicImageItem.h"
 #include "canvas/view/TopicItemEnvironment.h"
-#include "canvas/view/TopicLabelItem.h"
+#include "canvas/view/TopicShape.h"
 #include "platform/plist/Plist.h"
 #include "canvas/state/WindowContext.h"
 
@@ -42,20 +42,20 @@ TopicItem::TopicItem(TopicItemEnvironment &environment, const Topic &topic, Topi
       m_environment(environment),
       m_proxy(CanvasItemProxy(topic)),
       m_binding(std::move(binding)),
-      m_depth(depth),
-      // Filled at once, so that an edit ended right away cannot blank the label.
-      m_editorLabel(topic.label.value_or(QString())),
-      m_label(new TopicLabelItem(this)),
-      m_children(environment, this, depth + 1)
+      m_children(environment, this, depth + 1),
+      m_depth(depth)
 {
     setFlag(ItemSendsGeometryChanges);
     setZValue(kTopicZ);
     m_environment.addItem(this);
-    m_editing = m_environment.isEditingLabel(m_proxy->topic.identifier);
+    const bool editing = m_environment.isEditingLabel(m_proxy->topic.identifier);
     applyPosition();
     applyStyle();
-    if (m_editing)
+    if (editing) {
         openEditor();
+        // Laid out again: an image-only topic shows its label while edited.
+        relayout();
+    }
     syncChildren();
 }
 
@@ -65,8 +65,8 @@ TopicItem::~TopicItem()
     // Typing is kept when the view goes away mid-edit (an ancestor folded,
     // the topic moved or removed elsewhere): the text goes into the topic
     // once it is safe to write, if the topic is still there.
-    if (m_editing && m_proxy->topic.label != m_editorLabel)
-        m_environment.commitLabelLater(m_binding, m_editorLabel);
+    if (isEditingLabel() && m_proxy->topic.label != m_transient->editorLabel)
+        m_environment.commitLabelLater(m_binding, m_transient->editorLabel);
     // The children go first, while this item is still whole.
     m_children.clear();
 }
@@ -80,16 +80,17 @@ void TopicItem::setTopic(const Topic &topic, const TopicBinding &binding)
     const SharedCanvasItemProxy oldProxy = std::exchange(m_proxy, SharedCanvasItemProxy(CanvasItemProxy(topic)));
     const Topic &old = oldProxy->topic;
     m_binding = binding;
-    m_reported.reset();
+    m_reported = false;
 
-    if (old.label != m_proxy->topic.label) {
-        m_editorLabel = m_proxy->topic.label.value_or(QString());
-        if (m_editor)
-            m_editor->replaceText(m_editorLabel);
+    if (old.label != m_proxy->topic.label && isEditingLabel()) {
+        m_transient->editorLabel = m_proxy->topic.label.value_or(QString());
+        m_transient->editor->replaceText(m_transient->editorLabel);
     }
     const auto storedWidth = [](const Topic &t) { return t.style ? t.style->maxLayoutWidth : std::nullopt; };
-    if (storedWidth(old) != storedWidth(m_proxy->topic))
-        m_resizeWidth.reset();
+    if (m_transient && storedWidth(old) != storedWidth(m_proxy->topic)) {
+        m_transient->resizeWidth.reset();
+        releaseTransient();
+    }
     if (!sameLook(old, m_proxy->topic))
         applyStyle();
     else if (old.label != m_proxy->topic.label || old.hasImageName() != m_proxy->topic.hasImageName()
@@ -126,7 +127,7 @@ QPointF TopicItem::sceneCentre() const
 // transform: a report walks every shown topic.
 Rect TopicItem::frameAt(const QPointF &centre, double zoom) const
 {
-    const QRectF &box = m_layout.box;
+    const QRectF &box = m_box;
     return Rect{{centre.x() + zoom * box.left(), centre.y() + zoom * box.top()},
                 {zoom * box.width(), zoom * box.height()}};
 }
@@ -138,19 +139,57 @@ Rect TopicItem::frame() const
     return frameAt(centre + zoom * m_position, zoom);
 }
 
+TopicItem::Transient &TopicItem::transient()
+{
+    if (!m_transient)
+        m_transient = std::make_unique<Transient>();
+    return *m_transient;
+}
+
+void TopicItem::releaseTransient()
+{
+    if (m_transient && !m_transient->editor && !m_transient->resizeWidth)
+        m_transient.reset();
+}
+
+const QString &TopicItem::editorLabel() const
+{
+    if (isEditingLabel())
+        return m_transient->editorLabel;
+    static const QString none;
+    return m_proxy->topic.label ? *m_proxy->topic.label : none;
+}
+
+bool TopicItem::isLabelShown() const { return corvantis::isLabelShown(m_proxy->topic, isEditingLabel()); }
+
+TopicLayout TopicItem::topicLayout() const
+{
+    TopicLayout layout;
+    layout.box = m_box;
+    layout.content = contentFrame(m_box, TopicShape::of(m_proxy->topic).borderWidth);
+    layout.outer = outerFrame(m_box);
+    if (m_imageItem)
+        layout.image = m_imageItem->boundingRect();
+    if (isLabelShown()) {
+        layout.text = m_labelText;
+        layout.label = labelFrameAround(m_labelText, TopicLabelStyle::of(m_proxy->topic).fontSize);
+    }
+    return layout;
+}
+
 void TopicItem::setEditingLabel(bool editing)
 {
-    if (editing == m_editing)
+    if (editing == isEditingLabel())
         return;
-    m_editing = editing;
     if (editing) {
         openEditor();
         relayout();
         return;
     }
+    const QString text = m_transient->editorLabel;
     closeEditor();
     relayout();
-    writeLabel(m_binding, m_editorLabel);
+    writeLabel(m_binding, text);
 }
 
 void TopicItem::setSelectionTinted(bool tinted)
@@ -161,11 +200,22 @@ void TopicItem::setSelectionTinted(bool tinted)
     update();
 }
 
+void TopicItem::setOnScreen(bool onScreen)
+{
+    if (onScreen == m_onScreen)
+        return;
+    m_onScreen = onScreen;
+    setFlag(ItemHasNoContents, !onScreen);
+    if (m_imageItem)
+        m_imageItem->setFlag(ItemHasNoContents, !onScreen);
+}
+
 void TopicItem::setResizeWidth(std::optional<double> width)
 {
-    if (width == m_resizeWidth)
+    if (width == resizeWidth())
         return;
-    m_resizeWidth = width;
+    transient().resizeWidth = width;
+    releaseTransient();
     relayout();
 }
 
@@ -181,25 +231,26 @@ void TopicItem::appendCanvasItems(CanvasItemCollection &collection, const QPoint
     const QPointF centre = parentCentre + zoom * m_position;
     const Rect current = frameAt(centre, zoom);
     const qsizetype own = collection.items.size();
-    if (!m_reported || !(m_reported->frame == current)) {
+    if (!m_reported || !(m_reportedFrame == current)) {
         // A new frame alone keeps the proxy: only the topic makes it anew.
-        m_reported = CanvasItem(m_binding, current, m_proxy);
+        m_reported = true;
+        m_reportedFrame = current;
         collection.remade.append(own);
     }
-    collection.items.append(*m_reported);
+    collection.items.append(CanvasItem(m_binding, current, m_proxy));
     collection.sources.append(this);
     const qsizetype childrenStart = collection.items.size();
     m_children.appendCanvasItems(collection, centre, zoom);
     combineInPlace(collection, own, childrenStart);
 }
 
-QRectF TopicItem::boundingRect() const { return m_layout.outer; }
+QRectF TopicItem::boundingRect() const { return outerFrame(m_box); }
 
 QPainterPath TopicItem::shape() const
 {
     // A press anywhere in the box reaches the topic, its clear parts included.
     QPainterPath path;
-    path.addRect(m_layout.box);
+    path.addRect(m_box);
     return path;
 }
 
@@ -212,16 +263,22 @@ void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
         constexpr double band = topic_metrics::selectionPadding;
         QColor tint = accentColor();
         tint.setAlphaF(0.5);
-        painter->fillRect(m_layout.box.adjusted(-band, -band, band, band), tint);
+        painter->fillRect(m_box.adjusted(-band, -band, band, band), tint);
     }
-    // Made here rather than kept: only the topics in view are painted.
-    const QPainterPath outline = m_shape.path(m_layout.outer, m_layout.content);
-    if (!m_shape.isLine) {
-        painter->fillPath(outline, m_shape.fillBaseColor);
-        painter->fillPath(outline, m_shape.fillColor);
+    // The look is worked out here rather than kept: only the topics in view
+    // are painted, and a map has many topics.
+    const Topic &topic = m_proxy->topic;
+    const TopicShape shape = TopicShape::of(topic);
+    const QPainterPath outline = shape.path(outerFrame(m_box), contentFrame(m_box, shape.borderWidth));
+    if (!shape.isLine) {
+        painter->fillPath(outline, shape.fillBaseColor);
+        painter->fillPath(outline, shape.fillColor);
     }
-    if (const std::optional<QPen> pen = m_shape.borderPen())
+    if (const std::optional<QPen> pen = shape.borderPen())
         painter->strokePath(outline, *pen);
+    // While the editor is open it shows the text itself.
+    if (!isEditingLabel() && isLabelShown())
+        drawLabelText(painter, editorLabel(), TopicLabelStyle::of(topic), m_labelText);
 }
 
 void TopicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
@@ -246,51 +303,53 @@ QVariant TopicItem::itemChange(GraphicsItemChange change, const QVariant &value)
 
 void TopicItem::applyStyle()
 {
-    m_shape = TopicShape::of(m_proxy->topic);
-    m_labelStyle = TopicLabelStyle::of(m_proxy->topic);
-    m_image = TopicImage::of(m_proxy->topic, m_environment.resources(), m_environment.imageCache());
-    if (m_editor)
-        m_editor->setLabelStyle(m_labelStyle, editorTint(m_shape.fillColor));
+    const Topic &topic = m_proxy->topic;
+    TopicImage image = TopicImage::of(topic, m_environment.resources(), m_environment.imageCache());
+    if (image.takesSpace()) {
+        if (!m_imageItem) {
+            m_imageItem = new TopicImageItem(this);
+            m_imageItem->setFlag(ItemHasNoContents, !m_onScreen);
+        }
+        m_imageItem->setImage(image);
+    } else {
+        delete std::exchange(m_imageItem, nullptr);
+    }
+    if (LabelEditor *editor = labelEditor())
+        editor->setLabelStyle(TopicLabelStyle::of(topic), editorTint(TopicShape::of(topic).fillColor));
     relayout();
 }
 
 void TopicItem::relayout()
 {
-    const bool labelShown = isLabelShown(m_proxy->topic, m_editing);
+    const Topic &topic = m_proxy->topic;
+    const TopicLabelStyle labelStyle = TopicLabelStyle::of(topic);
     TopicLayoutInput input;
-    input.borderWidth = m_shape.borderWidth;
-    if (m_image.takesSpace())
-        input.imageSide = m_image.side;
-    if (m_proxy->topic.style && m_proxy->topic.style->imagePosition)
-        input.imagePosition = *m_proxy->topic.style->imagePosition;
-    input.labelShown = labelShown;
-    input.fontSize = m_labelStyle.fontSize;
+    input.borderWidth = TopicShape::of(topic).borderWidth;
+    if (m_imageItem)
+        input.imageSide = m_imageItem->image().side;
+    if (topic.style && topic.style->imagePosition)
+        input.imagePosition = *topic.style->imagePosition;
+    input.labelShown = isLabelShown();
+    input.fontSize = labelStyle.fontSize;
     // Kept also while the badge hides for an edit, so that the box stays put.
-    if (hasAccessories(m_proxy->topic))
+    if (hasAccessories(topic))
         input.badgeWidth = TopicAccessoryItem::width();
-    input.layoutWidth = m_resizeWidth ? drawableNumber(m_resizeWidth, topic_metrics::minWidth, 0, 1e5)
-                                      : layoutWidthOf(m_proxy->topic);
+    const std::optional<double> resizing = resizeWidth();
+    input.layoutWidth = resizing ? drawableNumber(resizing, topic_metrics::minWidth, 0, 1e5) : layoutWidthOf(topic);
 
-    LabelText &text = m_label->setText(m_editorLabel, m_labelStyle);
+    LabelText text(editorLabel(), labelStyle);
     const LabelMeasure measure{[&text] { return text.naturalWidth(); },
                                [&text](double width) { return text.layout(width).height(); }};
     const TopicLayout layout = layoutTopic(input, measure);
-    if (layout.outer != m_layout.outer)
+    if (layout.outer != outerFrame(m_box))
         prepareGeometryChange();
-    m_layout = layout;
+    m_box = layout.box;
+    m_labelText = layout.text;
 
-    m_label->setVisible(labelShown);
-    m_label->place(m_layout.label, m_layout.text);
-    m_label->setTextHidden(m_editor != nullptr);
-    // Most topics have no image: their item is made only when one shows.
-    if (m_image.takesSpace() && !m_imageItem)
-        m_imageItem = new TopicImageItem(this);
-    if (m_imageItem) {
-        m_imageItem->setVisible(m_image.takesSpace());
-        m_imageItem->setImage(m_image, m_layout.image);
-    }
-    if (m_editor)
-        m_editor->place(m_layout.label, m_layout.text);
+    if (m_imageItem)
+        m_imageItem->place(layout.image);
+    if (LabelEditor *editor = labelEditor())
+        editor->place(layout.label, layout.text);
     update();
     m_environment.frameChanged();
 }
@@ -308,34 +367,40 @@ void TopicItem::syncChildren()
         m_children.clear();
         return;
     }
-    m_children.sync(*m_proxy->topic.children, m_binding.model(), m_binding.path());
+    m_children.sync(*m_proxy->topic.children, m_binding);
 }
 
 void TopicItem::openEditor()
 {
-    if (m_editor)
+    if (isEditingLabel())
         return;
-    m_editor = new LabelEditor(m_editorLabel, this);
-    m_editor->setZValue(kEditorZ);
-    m_editor->setLabelStyle(m_labelStyle, editorTint(m_shape.fillColor));
-    m_editor->place(m_layout.label, m_layout.text);
-    connect(m_editor, &LabelEditor::textEdited, this, [this](const QString &text) {
+    Transient &state = transient();
+    state.editorLabel = m_proxy->topic.label.value_or(QString());
+    state.editor = new LabelEditor(state.editorLabel, this);
+    LabelEditor *editor = state.editor;
+    const TopicLayout layout = topicLayout();
+    editor->setZValue(kEditorZ);
+    editor->setLabelStyle(TopicLabelStyle::of(m_proxy->topic), editorTint(TopicShape::of(m_proxy->topic).fillColor));
+    editor->place(layout.label, layout.text);
+    connect(editor, &LabelEditor::textEdited, this, [this](const QString &text) {
         // Typing changes only the text shown; the topic is written when
         // editing ends.
-        m_editorLabel = text;
+        m_transient->editorLabel = text;
         relayout();
     });
-    m_label->setTextHidden(true);
+    // The text shows in the editor now.
+    update();
     // The editor takes the keyboard focus as soon as it appears.
-    m_editor->setFocus(Qt::OtherFocusReason);
+    editor->setFocus(Qt::OtherFocusReason);
     m_environment.editorOpened();
 }
 
 void TopicItem::closeEditor()
 {
-    if (!m_editor)
+    if (!isEditingLabel())
         return;
-    LabelEditor *editor = std::exchange(m_editor, nullptr);
+    LabelEditor *editor = std::exchange(m_transient->editor, nullptr);
+    releaseTransient();
     editor->disconnect(this);
     editor->clearFocus();
     editor->hide();
@@ -343,7 +408,7 @@ void TopicItem::closeEditor()
     if (QGraphicsScene *scene = editor->scene())
         scene->removeItem(editor);
     editor->deleteLater();
-    m_label->setTextHidden(false);
+    update();
 }
 
 } // namespace corvantis

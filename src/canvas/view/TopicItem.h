@@ -1,11 +1,9 @@
 #pragma once
 
 #include "canvas/state/CanvasItem.h"
-#include "canvas/view/TopicImage.h"
 #include "canvas/view/TopicItemList.h"
 #include "canvas/view/TopicLabel.h"
 #include "canvas/view/TopicLayout.h"
-#include "canvas/view/TopicShape.h"
 #include "document/Bindings.h"
 #include "model/Topic.h"
 
@@ -13,6 +11,7 @@
 #include <QPainterPath>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace corvantis {
@@ -20,7 +19,6 @@ namespace corvantis {
 class LabelEditor;
 class TopicImageItem;
 class TopicItemEnvironment;
-class TopicLabelItem;
 
 // The view of one topic on the canvas: its box with fill, border, image and
 // label, and, centred on the box, the views of its children unless it is
@@ -49,11 +47,11 @@ public:
     // items are brought in line only when the children or the fold changed.
     void setTopic(const Topic &topic, const TopicBinding &binding);
 
-    const TopicLayout &topicLayout() const { return m_layout; }
-    const TopicShape &topicShape() const { return m_shape; }
-    const TopicImage &topicImage() const { return m_image; }
-    const TopicLabelStyle &labelStyle() const { return m_labelStyle; }
-    TopicLabelItem *labelItem() const { return m_label; }
+    // Where everything of the topic goes, as last laid out.
+    TopicLayout topicLayout() const;
+    // Whether the label part shows (see isLabelShown); its text is painted
+    // with the box unless the editor shows it.
+    bool isLabelShown() const;
     const QList<TopicItem *> &childTopicItems() const { return m_children.items(); }
 
     enum { Type = UserType + 1 };
@@ -66,21 +64,28 @@ public:
 
     // The text the label shows and the editor edits: the topic's label,
     // then every keystroke while it is edited.
-    const QString &editorLabel() const { return m_editorLabel; }
-    bool isEditingLabel() const { return m_editing; }
+    const QString &editorLabel() const;
+    bool isEditingLabel() const { return labelEditor() != nullptr; }
     // Opens or closes the editor; closing it writes the text into the topic
     // when the topic's label is absent or differs.
     void setEditingLabel(bool editing);
-    LabelEditor *labelEditor() const { return m_editor; }
+    LabelEditor *labelEditor() const { return m_transient ? m_transient->editor : nullptr; }
 
     // The width the topic is laid out at while a resize is under way, in
     // place of its stored one; absent to show the stored width again. A
     // change of the stored width also ends it.
-    const std::optional<double> &resizeWidth() const { return m_resizeWidth; }
+    std::optional<double> resizeWidth() const { return m_transient ? m_transient->resizeWidth : std::nullopt; }
     void setResizeWidth(std::optional<double> width);
 
     // The accent band around the box that marks a selected topic.
     bool isSelectionTinted() const { return m_selectionTinted; }
+
+    // Off screen the item and its image are drawn as having no
+    // contents: Qt keeps a table of painted view rectangles (over 1 KB) for
+    // every item with contents that a paint visits, and without a scene index
+    // a paint visits every item. Topic items start on screen.
+    void setOnScreen(bool onScreen);
+    bool isOnScreen() const { return m_onScreen; }
     void setSelectionTinted(bool tinted);
 
     // Looks the image up again (the document's image files changed), here and
@@ -101,6 +106,20 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
+    // What only a topic whose label is edited or that is being resized
+    // needs; the others hold no more than the pointer.
+    struct Transient
+    {
+        LabelEditor *editor = nullptr;
+        // Filled when the editor opens, so that an edit ended right away
+        // cannot blank the label; then every keystroke.
+        QString editorLabel;
+        std::optional<double> resizeWidth;
+    };
+
+    Transient &transient();
+    // Lets the transient part go once neither an edit nor a resize needs it.
+    void releaseTransient();
     // The frame of the box around a centre in scene coordinates.
     Rect frameAt(const QPointF &centre, double zoom) const;
     // The scene centre of the topic's parent (of the content for a root),
@@ -117,29 +136,24 @@ private:
     // The topic's value, in the proxy every report of it shares.
     SharedCanvasItemProxy m_proxy;
     TopicBinding m_binding;
-    int m_depth;
-
-    TopicShape m_shape;
-    TopicLabelStyle m_labelStyle;
-    TopicImage m_image;
-    TopicLayout m_layout;
-
-    QString m_editorLabel;
-    bool m_editing = false;
-    bool m_selectionTinted = false;
-    std::optional<double> m_resizeWidth;
-
-    TopicLabelItem *m_label = nullptr;
+    // The rest of the layout follows from these two and the style.
+    QRectF m_box;
+    // Null while no label shows.
+    QRectF m_labelText;
+    std::unique_ptr<Transient> m_transient;
+    // Made only while the topic shows an image: most topics have none.
     TopicImageItem *m_imageItem = nullptr;
-    LabelEditor *m_editor = nullptr;
     TopicItemList m_children;
-
-    // The item last reported, made again when the topic, its place or its
-    // frame changed.
-    mutable std::optional<CanvasItem> m_reported;
+    // The frame last reported; the report is made anew when the topic, its
+    // place or its frame changed.
+    mutable Rect m_reportedFrame;
     // pos(), kept here so that a report over every topic reads only the
     // topic items themselves.
     QPointF m_position;
+    int m_depth;
+    mutable bool m_reported = false;
+    bool m_selectionTinted = false;
+    bool m_onScreen = true;
 };
 
 } // namespace corvantis

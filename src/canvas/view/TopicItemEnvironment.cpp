@@ -82,12 +82,14 @@ QList<TopicItem *> TopicItemEnvironment::editedItems() const
 
 void TopicItemEnvironment::addItem(TopicItem *item)
 {
+    ++m_itemCount;
     if (item->topic().identifier)
         m_items.insert(*item->topic().identifier, item);
 }
 
 void TopicItemEnvironment::removeItem(TopicItem *item)
 {
+    --m_itemCount;
     if (item->topic().identifier)
         m_items.remove(*item->topic().identifier, item);
 }

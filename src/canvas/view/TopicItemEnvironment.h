@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/state/WindowContext.h"
 #include "canvas/view/TopicImage.h"
 #include "document/Bindings.h"
 
@@ -19,7 +20,6 @@ class Canvas;
 class DocumentModel;
 class ResourceManager;
 class TopicItem;
-class WindowContext;
 
 // What every topic item of one canvas shares: the window's context, the
 // document's image files, and the bookkeeping of which topics have their
@@ -53,6 +53,8 @@ public:
 
     void addItem(TopicItem *item);
     void removeItem(TopicItem *item);
+    // How many topic items there are.
+    qsizetype itemCount() const { return m_itemCount; }
     // The items whose label is open for editing.
     QList<TopicItem *> editedItems() const;
     // The shown items of the topic with this identifier, in no set order
@@ -80,6 +82,7 @@ private:
     std::function<void()> m_frameChanged;
     std::function<void()> m_editorOpened;
     QMultiHash<QString, TopicItem *> m_items;
+    qsizetype m_itemCount = 0;
     QSet<QString> m_editing;
 };
 

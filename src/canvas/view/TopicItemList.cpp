@@ -19,12 +19,10 @@ void TopicItemList::clear()
     qDeleteAll(items);
 }
 
-void TopicItemList::sync(const QList<Topic> &topics, DocumentModel *model, const QList<TopicBinding::Step> &parentPath)
+void TopicItemList::sync(const QList<Topic> &topics, const TopicBinding &parent)
 {
     const auto bindingAt = [&](int index, const Topic &topic) {
-        QList<TopicBinding::Step> path = parentPath;
-        path.append(TopicBinding::Step{index, topic.identifier});
-        return TopicBinding(model, std::move(path));
+        return parent.below(TopicBinding::Step{index, topic.identifier});
     };
 
     // The common case: the same topics in the same order.

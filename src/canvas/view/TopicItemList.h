@@ -47,7 +47,7 @@ public:
     // which it ignores when nothing changed; items left over are deleted and
     // missing ones made. `parentPath` is the place of the list's owner (empty
     // for the roots).
-    void sync(const QList<Topic> &topics, DocumentModel *model, const QList<TopicBinding::Step> &parentPath);
+    void sync(const QList<Topic> &topics, const TopicBinding &parent);
     void clear();
 
     // The items every topic of the list reports, joined in list order as the

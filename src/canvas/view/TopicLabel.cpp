@@ -5,6 +5,7 @@
 #include "platform/FontService.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QTextLine>
 
@@ -27,20 +28,88 @@ QString layoutText(QString text)
     return text;
 }
 
+// Lays the lines out at `width` from the top; gives the width of the longest
+// line and the height of the block. Laid out anew whenever it is needed: a
+// map has many labels, and a kept layout holds the shaped glyphs of its text.
+double setLines(QTextLayout &layout, double width, double *height)
+{
+    double longest = 0;
+    double top = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+        longest = std::max(longest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    if (height)
+        *height = top;
+    return longest;
+}
+
+// What makes one label font; a map uses a handful of these.
+struct LabelFontKey
+{
+    QString fontName;
+    int pixelSize;
+    bool underline;
+    bool strikethrough;
+
+    bool operator==(const LabelFontKey &) const = default;
+};
+
+size_t qHash(const LabelFontKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.fontName, key.pixelSize, key.underline, key.strikethrough);
+}
+
+QFont makeLabelFont(const LabelFontKey &key)
+{
+    QFont font = QGuiApplication::font();
+    // The stored name is a face's; an unknown one draws in the default font.
+    if (const std::optional<FontFace> face = FontService::shared().face(key.fontName)) {
+        font.setFamily(face->family);
+        font.setStyleName(face->styleName);
+    }
+    font.setPixelSize(key.pixelSize);
+    font.setUnderline(key.underline);
+    font.setStrikeOut(key.strikethrough);
+    return font;
+}
+
+// The fonts handed out so far, each shared by every label set in it, for
+// the application font they were made from.
+class LabelFontCache
+{
+public:
+    QFont font(const LabelFontKey &key)
+    {
+        const QFont base = QGuiApplication::font();
+        // A hostile map may name endless fonts and sizes; past this the
+        // cache starts again (fonts handed out stay valid).
+        constexpr qsizetype kMaxFonts = 256;
+        if (base != m_base || m_fonts.size() >= kMaxFonts) {
+            m_fonts.clear();
+            m_base = base;
+        }
+        auto it = m_fonts.constFind(key);
+        if (it == m_fonts.cend())
+            it = m_fonts.insert(key, makeLabelFont(key));
+        return *it;
+    }
+
+private:
+    QFont m_base;
+    QHash<LabelFontKey, QFont> m_fonts;
+};
+
 } // namespace
 
 QFont labelFont(const QString &fontName, double pixelSize, bool underline, bool strikethrough)
 {
-    QFont font = QGuiApplication::font();
-    // The stored name is a face's; an unknown one draws in the default font.
-    if (const std::optional<FontFace> face = FontService::shared().face(fontName)) {
-        font.setFamily(face->family);
-        font.setStyleName(face->styleName);
-    }
-    font.setPixelSize(std::max(1, int(std::lround(pixelSize))));
-    font.setUnderline(underline);
-    font.setStrikeOut(strikethrough);
-    return font;
+    static LabelFontCache cache;
+    return cache.font({fontName, std::max(1, int(std::lround(pixelSize))), underline, strikethrough});
 }
 
 Qt::Alignment labelAlignment(const std::optional<TopicTextAlignment> &alignment)
@@ -86,31 +155,12 @@ LabelText::LabelText(const QString &text, const TopicLabelStyle &style)
 {
 }
 
-// Laid out anew whenever it is needed: a map has many labels, and a kept
-// layout holds the shaped glyphs of its text.
-double LabelText::layoutLines(QTextLayout &layout, double width, double *height) const
-{
-    double longest = 0;
-    double top = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, top));
-        top += line.height();
-        longest = std::max(longest, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    if (height)
-        *height = top;
-    return longest;
-}
-
 double LabelText::layoutLines(double width)
 {
     QTextLayout layout(layoutText(m_text), m_font);
     layout.setTextOption(m_option);
     double height = 0;
-    const double longest = layoutLines(layout, width, &height);
+    const double longest = setLines(layout, width, &height);
     m_laidOutWidth = width;
     m_size = m_text.isEmpty() ? QSizeF(0, 0) : QSizeF(width, height);
     return longest;
@@ -141,15 +191,15 @@ QSizeF LabelText::layout(double width)
     return m_size;
 }
 
-void LabelText::draw(QPainter *painter, const QPointF &origin, const QColor &color) const
+void drawLabelText(QPainter *painter, const QString &text, const TopicLabelStyle &style, const QRectF &textRect)
 {
-    if (m_text.isEmpty())
+    if (text.isEmpty())
         return;
-    QTextLayout layout(layoutText(m_text), m_font);
-    layout.setTextOption(m_option);
-    layoutLines(layout, m_laidOutWidth, nullptr);
-    painter->setPen(color);
-    layout.draw(painter, origin);
+    QTextLayout layout(layoutText(text), style.font);
+    layout.setTextOption(style.textOption());
+    setLines(layout, std::max(0.0, textRect.width()), nullptr);
+    painter->setPen(style.color);
+    layout.draw(painter, textRect.topLeft());
 }
 
 } // namespace corvantis

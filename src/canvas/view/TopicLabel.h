@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QTextLayout>
@@ -61,11 +62,8 @@ public:
     QSizeF layout(double width);
     QSizeF size() const { return m_size; }
 
-    void draw(QPainter *painter, const QPointF &origin, const QColor &color) const;
-
 private:
     double layoutLines(double width);
-    double layoutLines(QTextLayout &layout, double width, double *height) const;
 
     QString m_text;
     QFont m_font;
@@ -75,5 +73,9 @@ private:
     double m_naturalHeight = 0;
     double m_laidOutWidth = -1;
 };
+
+// Draws the text in the style, its lines wrapped at the width of `textRect`
+// (as LabelText lays them out) from its top left corner.
+void drawLabelText(QPainter *painter, const QString &text, const TopicLabelStyle &style, const QRectF &textRect);
 
 } // namespace corvantis

@@ -28,6 +28,24 @@ double outerWidth(double naturalOuterWidth, std::optional<double> layoutWidth)
     return std::clamp(naturalOuterWidth, minWidth, maxWidth);
 }
 
+QRectF contentFrame(const QRectF &box, double borderWidth)
+{
+    const double halfBorder = borderWidth / 2;
+    return box.adjusted(halfBorder, halfBorder, -halfBorder, -halfBorder);
+}
+
+QRectF outerFrame(const QRectF &box)
+{
+    return box.adjusted(-(selectionPadding + handlePadding), -selectionPadding, selectionPadding + handlePadding,
+                        selectionPadding);
+}
+
+QRectF labelFrameAround(const QRectF &text, double fontSize)
+{
+    const double height = std::max(fontSize, text.height());
+    return QRectF(text.left() - labelPadding, text.center().y() - height / 2, text.width() + 2 * labelPadding, height);
+}
+
 TopicLayout layoutTopic(const TopicLayoutInput &input, const LabelMeasure &label)
 {
     const bool horizontal = isHorizontal(input.imagePosition);
@@ -64,32 +82,30 @@ TopicLayout layoutTopic(const TopicLayoutInput &input, const LabelMeasure &label
     const double boxWidth = stackWidth + boxPadding;
     const double boxHeight = stackHeight + 2 * contentPadding + input.borderWidth;
     layout.box = QRectF(-boxWidth / 2, -boxHeight / 2, boxWidth, boxHeight);
-    const double halfBorder = input.borderWidth / 2;
-    layout.content = layout.box.adjusted(halfBorder, halfBorder, -halfBorder, -halfBorder);
-    layout.outer = layout.box.adjusted(-(selectionPadding + handlePadding), -selectionPadding,
-                                       selectionPadding + handlePadding, selectionPadding);
+    layout.content = contentFrame(layout.box, input.borderWidth);
+    layout.outer = outerFrame(layout.box);
     const QRectF stack = layout.content.adjusted(contentPadding, contentPadding, -trailingPadding, -contentPadding);
 
     // Along the stack the parts follow each other; across it each is centred.
     const bool first = imageFirst(input.imagePosition);
+    QPointF labelCentre;
     if (horizontal) {
         const double imageX = first ? stack.left() : stack.right() - side;
         const double labelX = first ? stack.left() + side + spacing : stack.left();
         if (hasImage)
             layout.image = QRectF(imageX, stack.center().y() - side / 2, side, side);
-        if (input.labelShown)
-            layout.label = QRectF(labelX, stack.center().y() - labelHeight / 2, labelWidth, labelHeight);
+        labelCentre = QPointF(labelX + labelWidth / 2, stack.center().y());
     } else {
         const double imageY = first ? stack.top() : stack.bottom() - side;
         const double labelY = first ? stack.top() + side + spacing : stack.top();
         if (hasImage)
             layout.image = QRectF(stack.center().x() - side / 2, imageY, side, side);
-        if (input.labelShown)
-            layout.label = QRectF(stack.left(), labelY, labelWidth, labelHeight);
+        labelCentre = QPointF(stack.left() + labelWidth / 2, labelY + labelHeight / 2);
     }
     if (input.labelShown) {
-        layout.text = QRectF(layout.label.left() + labelPadding, layout.label.center().y() - textHeight / 2,
-                             labelWidth - 2 * labelPadding, textHeight);
+        const double textWidth = labelWidth - 2 * labelPadding;
+        layout.text = QRectF(labelCentre.x() - textWidth / 2, labelCentre.y() - textHeight / 2, textWidth, textHeight);
+        layout.label = labelFrameAround(layout.text, input.fontSize);
     }
     return layout;
 }

@@ -76,6 +76,15 @@ struct TopicLayout
 // own, at least the minimum; else its natural width kept within the range.
 double outerWidth(double naturalOuterWidth, std::optional<double> layoutWidth);
 
+// The frames a box implies (see TopicLayout): the content within its border,
+// and the outer frame with the selection band and the handle margins.
+QRectF contentFrame(const QRectF &box, double borderWidth);
+QRectF outerFrame(const QRectF &box);
+
+// The label's frame around its text: the label padding left and right, at
+// least the font size tall, centred on the text.
+QRectF labelFrameAround(const QRectF &text, double fontSize);
+
 TopicLayout layoutTopic(const TopicLayoutInput &input, const LabelMeasure &label);
 
 } // namespace corvantis

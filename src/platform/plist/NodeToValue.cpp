@@ -1,8 +1,7 @@
 #include "platform/plist/NodeToValue.h"
 
 #include "platform/plist/PlistWriting.h"
-
-#include <QHash>
+#include "platform/plist/SharedTexts.h"
 
 #include <bit>
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include <limits>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace corvantis::plist {
 
@@ -57,7 +57,7 @@ public:
         case PLIST_STRING: {
             std::uint64_t length = 0;
             const char *text = plist_get_string_ptr(node, &length);
-            value = Value(QString::fromUtf8(text, qsizetype(length)));
+            value = Value(m_shared.text(std::string_view(text, std::size_t(length))));
             return true;
         }
         case PLIST_DATA: {
@@ -140,7 +140,7 @@ private:
             const std::unique_ptr<char, FreeDeleter> ownKey(key);
             if (!item)
                 break;
-            Dictionary::Entry &entry = entries.emplace_back(keyText(key), Value());
+            Dictionary::Entry &entry = entries.emplace_back(m_shared.text(key), Value());
             if (!read(item, depth, entry.second))
                 return false;
         }
@@ -149,30 +149,14 @@ private:
         return true;
     }
 
-    // The same few keys repeat in every record: converted once, their texts
-    // are shared, which saves time and memory on large documents.
-    QString keyText(const char *key)
-    {
-        const QByteArray bytes = QByteArray::fromRawData(key, qsizetype(std::strlen(key)));
-        const auto known = m_keys.constFind(bytes);
-        if (known != m_keys.cend())
-            return *known;
-        QString text = QString::fromUtf8(bytes);
-        if (m_keys.size() < kMaxSharedKeys)
-            m_keys.insert(QByteArray(bytes.constData(), bytes.size()), text);
-        return text;
-    }
-
     bool tooDeep()
     {
         m_problem = QStringLiteral("arrays and dictionaries are nested deeper than %1 levels").arg(m_maxDepth);
         return false;
     }
 
-    static constexpr qsizetype kMaxSharedKeys = 1024;
-
     int m_maxDepth;
-    QHash<QByteArray, QString> m_keys;
+    SharedTexts m_shared;
     QString m_problem;
 };
 

@@ -5,7 +5,7 @@
 #include "platform/plist/CLocaleScope.h"
 #include "platform/plist/NodeToValue.h"
 #include "platform/plist/PlistNode.h"
-#include "platform/plist/XmlPlistCheck.h"
+#include "platform/plist/XmlPlistReader.h"
 #include "platform/plist/XmlPlistWriter.h"
 
 namespace corvantis::plist {
@@ -28,24 +28,23 @@ std::optional<Value> read(const QByteArray &bytes, DecodeError *error)
     if (bytes.size() > kMaxInputSize)
         return failure(error, QStringLiteral("the property list is larger than %1 bytes").arg(kMaxInputSize));
 
+    QString problem;
+    const CLocaleScope cLocale;
+    // XML is read straight into values: libplist's node tree would cost
+    // several times the text and the values together.
+    if (!bytes.startsWith("bplist")) {
+        std::optional<Value> value = readXmlPlist(bytes, kMaxDepth, kMaxDictionarySize, &problem);
+        if (!value)
+            return failure(error, problem);
+        return value;
+    }
+
     // Nothing reaches libplist before its shape is known to be safe to parse
     // and to free.
-    QString problem;
-    const bool binary = bytes.startsWith("bplist");
-    const bool safe = binary ? checkBinaryPlist(bytes, kMaxDepth, kMaxDictionarySize, kMaxInputSize, &problem)
-                             : checkXmlPlist(bytes, kMaxDepth, kMaxDictionarySize, &problem);
-    if (!safe)
+    if (!checkBinaryPlist(bytes, kMaxDepth, kMaxDictionarySize, kMaxInputSize, &problem))
         return failure(error, problem);
-
-    // libplist leaves the output alone unless it starts null.
     plist_t root = nullptr;
-    {
-        const CLocaleScope cLocale;
-        if (binary)
-            plist_from_bin(bytes.constData(), std::uint32_t(bytes.size()), &root);
-        else
-            plist_from_xml(bytes.constData(), std::uint32_t(bytes.size()), &root);
-    }
+    plist_from_bin(bytes.constData(), std::uint32_t(bytes.size()), &root);
     if (!root)
         return failure(error, QStringLiteral("the data is not a well-formed property list"));
     const PlistNode tree(root);

@@ -14,8 +14,8 @@ namespace corvantis::plist {
 // over decoded data (topics included) is bounded by it.
 inline constexpr int kMaxDepth = 512;
 inline constexpr qsizetype kMaxInputSize = 256 * 1024 * 1024;
-// libplist's XML reader slows down sharply on dictionaries with many keys; no
-// record comes near this.
+// No record comes near this; it bounds the work a hostile list can make a
+// lookup or a duplicate-key pass do.
 inline constexpr qsizetype kMaxDictionarySize = 65536;
 
 enum class Format { Xml, Binary };

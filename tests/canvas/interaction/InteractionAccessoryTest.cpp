@@ -3,7 +3,6 @@
 #include "canvas/view/CanvasColors.h"
 #include "canvas/view/TopicAccessoryItem.h"
 #include "canvas/view/TopicItem.h"
-#include "canvas/view/TopicLabelItem.h"
 #include "canvas/interaction/TopicAccessoryLayer.h"
 #include "canvas/interaction/NoteEditor.h"
 #include "platform/widgets/Popover.h"
@@ -108,16 +107,17 @@ TEST_F(InteractionAccessory, LeavesTheLabelUncovered)
             });
             const TopicItem *topic = view->topicItem(QStringLiteral("F"));
             ASSERT_NE(topic, nullptr);
-            const QRectF text = topic->labelItem()->mapRectToScene(topic->labelItem()->textRect());
+            const QRectF text = topic->mapRectToScene(topic->topicLayout().text);
             const QRectF tile = badge("F")->sceneBoundingRect();
             EXPECT_LE(text.right(), tile.left()) << label << " " << border;
-            EXPECT_LE(topic->labelItem()->text()->size().width(), text.width());
+            LabelText shown(topic->editorLabel(), TopicLabelStyle::of(topic->topic()));
+            EXPECT_LE(shown.layout(topic->topicLayout().text.width()).width(), text.width());
         }
     }
     // Without a badge the label keeps the usual padding.
     editTopic("C", [](Topic &t) { t.label = QStringLiteral("Flights"); });
     const TopicItem *plain = view->topicItem(QStringLiteral("C"));
-    EXPECT_EQ(plain->topicLayout().box.right() - plain->labelItem()->textRect().right(), 16 + 5);
+    EXPECT_EQ(plain->topicLayout().box.right() - plain->topicLayout().text.right(), 16 + 5);
 }
 
 TEST_F(InteractionAccessory, HiddenWhileTheLabelIsEdited)

@@ -80,7 +80,7 @@ protected:
     const CanvasItem &item(const QString &identifier) const
     {
         for (const CanvasItem &item : canvas->items()) {
-            if (item.proxy->identifier == identifier)
+            if (item.proxy->identifier() == identifier)
                 return item;
         }
         ADD_FAILURE() << "no item " << identifier.toStdString();

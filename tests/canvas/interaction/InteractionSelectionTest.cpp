@@ -48,7 +48,7 @@ TEST(CanvasGestureRules, BandMeetsFramesInAnyDirection)
     QList<CanvasItem> items;
     for (auto [id, rect] : {std::pair{"A", QRectF(0, 0, 10, 10)}, std::pair{"B", QRectF(50, 50, 10, 10)}}) {
         CanvasItemProxy proxy;
-        proxy.identifier = QString::fromLatin1(id);
+        proxy.topic.identifier = QString::fromLatin1(id);
         items.append(CanvasItem(TopicBinding(), Rect::fromQRectF(rect), proxy));
     }
     items.append(CanvasItem(TopicBinding(), Rect::fromQRectF(QRectF(5, 5, 10, 10)), CanvasItemProxy()));

@@ -19,7 +19,7 @@ TEST_F(KeyboardNavigationTest, FixtureSidesAreAsDrawn)
 {
     const auto sideOf = [this](const QString &identifier) {
         for (const CanvasItem &item : canvas->items()) {
-            if (item.proxy->identifier == identifier)
+            if (item.proxy->identifier() == identifier)
                 return sideOfParent(item, canvas->items());
         }
         return CanvasItemLayout::main;

@@ -45,8 +45,8 @@ TEST(KeyboardSelectionMovesTest, ANeighbourWithoutIdentifierCannotBeSelected)
 TEST(KeyboardSelectionMovesTest, AnItemOfUnknownFloatingGoesIntoItsChildren)
 {
     CanvasItemProxy proxy;
-    proxy.identifier = QStringLiteral("X");
-    proxy.parentIdentifier = QStringLiteral("Y");
+    proxy.topic.identifier = QStringLiteral("X");
+    proxy.topic.parentIdentifier = QStringLiteral("Y");
     proxy.hasChildren = true;
     const QList<CanvasItem> items = {
         makeItem({"Y", std::nullopt, frameAround(-400, 0), std::nullopt, QStringList{"X"}}),

@@ -67,13 +67,13 @@ inline QStringList identifiersOf(const QList<CanvasItem> &items)
 {
     QStringList identifiers;
     for (const CanvasItem &item : items)
-        identifiers << item.proxy->identifier.value_or(QStringLiteral("<none>"));
+        identifiers << item.proxy->identifier().value_or(QStringLiteral("<none>"));
     return identifiers;
 }
 
 inline QString identifierOf(const std::optional<CanvasItem> &item)
 {
-    return item ? item->proxy->identifier.value_or(QStringLiteral("<none>")) : QStringLiteral("<no item>");
+    return item ? item->proxy->identifier().value_or(QStringLiteral("<none>")) : QStringLiteral("<no item>");
 }
 
 } // namespace corvantis::testing

@@ -27,7 +27,7 @@ CanvasItem child(const QString &identifier, const QString &parent, QStringList c
 CanvasItem withoutIdentifier(const CanvasItem &item)
 {
     CanvasItem copy = item;
-    copy.proxy.edit().identifier.reset();
+    copy.proxy.edit().topic.identifier.reset();
     return copy;
 }
 
@@ -147,7 +147,7 @@ protected:
     const CanvasItem &item(const QString &identifier) const
     {
         return *std::find_if(items.cbegin(), items.cend(),
-                             [&](const CanvasItem &item) { return item.proxy->identifier == identifier; });
+                             [&](const CanvasItem &item) { return item.proxy->identifier() == identifier; });
     }
     std::optional<Topic> live(const QString &identifier) const { return item(identifier).topic.get(); }
 

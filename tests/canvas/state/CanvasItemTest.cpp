@@ -31,14 +31,14 @@ TEST(CanvasItemProxy, CopiesTheTopicAndComputesEveryFact)
 
     const CanvasItemProxy proxy(topic);
     EXPECT_EQ(proxy.topic, topic);
-    EXPECT_EQ(proxy.identifier, topic.identifier);
-    EXPECT_EQ(proxy.parentIdentifier, topic.parentIdentifier);
-    EXPECT_EQ(proxy.style, topic.style);
-    EXPECT_EQ(proxy.imageName, topic.imageName);
-    EXPECT_EQ(proxy.children, topic.children);
-    EXPECT_EQ(proxy.branch, topic.branch);
-    EXPECT_EQ(proxy.position, topic.position);
-    EXPECT_EQ(proxy.label, topic.label);
+    EXPECT_EQ(proxy.identifier(), topic.identifier);
+    EXPECT_EQ(proxy.parentIdentifier(), topic.parentIdentifier);
+    EXPECT_EQ(proxy.style(), topic.style);
+    EXPECT_EQ(proxy.imageName(), topic.imageName);
+    EXPECT_EQ(proxy.children(), topic.children);
+    EXPECT_EQ(proxy.branch(), topic.branch);
+    EXPECT_EQ(proxy.position(), topic.position);
+    EXPECT_EQ(proxy.label(), topic.label);
     EXPECT_EQ(proxy.isFloating, false);
     EXPECT_EQ(proxy.isFold, true);
     EXPECT_EQ(proxy.hasImageName, true);
@@ -60,11 +60,11 @@ TEST(CanvasItemProxy, EmptyAndAbsentFieldsGiveFalseFactsButPresentFlags)
     EXPECT_EQ(proxy.hasLabel, false);
     EXPECT_EQ(proxy.hasImageName, false);
     EXPECT_EQ(proxy.hasChildren, false);
-    EXPECT_TRUE(proxy.children.has_value());
+    EXPECT_TRUE(proxy.children().has_value());
 
     const CanvasItemProxy bare{Topic()};
     EXPECT_EQ(bare.isFloating, true);
-    EXPECT_FALSE(bare.children.has_value());
+    EXPECT_FALSE(bare.children().has_value());
     EXPECT_EQ(bare.hasChildren, false);
 }
 
@@ -109,7 +109,7 @@ TEST(CanvasItem, MadeFromABindingTakesTheProxyFromItsCurrentValue)
     document.contents->topics = QList<Topic>{Topic(QStringLiteral("R"))};
     DocumentModel model(document);
     const CanvasItem item(TopicBinding(&model, {TopicBinding::Step{0, QStringLiteral("R")}}), frame(1, 2, 3, 4));
-    EXPECT_EQ(item.proxy->identifier, QStringLiteral("R"));
+    EXPECT_EQ(item.proxy->identifier(), QStringLiteral("R"));
     EXPECT_EQ(item.proxy->isFloating, true);
 
     const CanvasItem stale(TopicBinding(&model, {TopicBinding::Step{5, QStringLiteral("X")}}), frame(1, 2, 3, 4));

@@ -72,10 +72,10 @@ TEST(ChildTopicPosition, ContinuesTheColumnOfTheMostRecentlyAddedChild)
 
     // The most recent child is not on the canvas: placed as a first child.
     CanvasItem parent = items.at(0);
-    parent.proxy.edit().children->append(Topic(QStringLiteral("Hidden")));
+    parent.proxy.edit().topic.children->append(Topic(QStringLiteral("Hidden")));
     EXPECT_EQ(childTopicPosition(parent, items), (Point{160, 0}));
     // Nor is one without an identifier.
-    parent.proxy.edit().children->last().identifier.reset();
+    parent.proxy.edit().topic.children->last().identifier.reset();
     EXPECT_EQ(childTopicPosition(parent, items), (Point{160, 0}));
 }
 
@@ -129,7 +129,7 @@ TEST_F(Placement, ChildrenOfARootTakeTheThemeStyleInTurnAndGrandchildrenConsumeA
         EXPECT_EQ(topic.branch->style->lineWidth, 2);
         if (i == 1) {
             const Topic grandchild = makeChildTopic(child, theme, {root, child}, colors);
-            EXPECT_EQ(grandchild.style, child.proxy->style);
+            EXPECT_EQ(grandchild.style, child.proxy->style());
         }
     }
     EXPECT_EQ(shown, (QList<QColor>{kRed, kGreen, kRed, kGreen}));
@@ -157,16 +157,16 @@ TEST_F(Placement, AChildIsAFreshTopicLinkedToItsParentAndPlacedBesideIt)
 TEST_F(Placement, AChildOfANonRootKeepsTheParentsStyleButTheThemesImageSize)
 {
     CanvasItem parent = itemAt("P", "R", 300, 0, Point{300, 0});
-    parent.proxy.edit().style = TopicStyle{};
-    parent.proxy.edit().style->borderColor = kBlue;
-    parent.proxy.edit().style->imageSize = TopicImageSize::small;
-    parent.proxy.edit().branch = Branch{BranchStyle{}};
-    parent.proxy.edit().branch->style->lineColor = kBlue;
+    parent.proxy.edit().topic.style = TopicStyle{};
+    parent.proxy.edit().topic.style->borderColor = kBlue;
+    parent.proxy.edit().topic.style->imageSize = TopicImageSize::small;
+    parent.proxy.edit().topic.branch = Branch{BranchStyle{}};
+    parent.proxy.edit().topic.branch->style->lineColor = kBlue;
 
     Topic topic = makeChildTopic(parent, theme, {parent}, colors);
     EXPECT_EQ(topic.style->borderColor, kBlue);
     EXPECT_EQ(topic.style->imageSize, TopicImageSize::large);
-    EXPECT_EQ(topic.branch->style, parent.proxy.edit().branch->style);
+    EXPECT_EQ(topic.branch->style, parent.proxy.edit().topic.branch->style);
     EXPECT_EQ(colors.nextColorIndex(), 1);
 
     theme.topic->imageSize.reset();
@@ -177,7 +177,7 @@ TEST_F(Placement, AChildOfANonRootKeepsTheParentsStyleButTheThemesImageSize)
     EXPECT_EQ(topic.style->imageSize, std::nullopt);
     EXPECT_EQ(topic.style->borderColor, kBlue);
 
-    parent.proxy.edit().style.reset();
+    parent.proxy.edit().topic.style.reset();
     EXPECT_EQ(makeChildTopic(parent, theme, {parent}, colors).style, std::nullopt);
 }
 
@@ -192,9 +192,9 @@ TEST_F(Placement, AutomaticBranchWidthsNarrowByOneDownToOne)
     for (const Case &c : {Case{4, true, 3}, Case{1.5, true, 1}, Case{1, true, 1}, Case{4, false, 4},
                           Case{4, std::nullopt, 4}}) {
         CanvasItem parent = itemAt("P", "R", 300, 0);
-        parent.proxy.edit().branch = Branch{BranchStyle{}};
-        parent.proxy.edit().branch->style->lineWidth = c.width;
-        parent.proxy.edit().branch->style->autoLineWidth = c.autoLineWidth;
+        parent.proxy.edit().topic.branch = Branch{BranchStyle{}};
+        parent.proxy.edit().topic.branch->style->lineWidth = c.width;
+        parent.proxy.edit().topic.branch->style->autoLineWidth = c.autoLineWidth;
         EXPECT_EQ(makeChildTopic(parent, theme, {parent}, colors).branch->style->lineWidth, c.expected)
             << "width " << c.width;
 
@@ -249,8 +249,8 @@ TEST_F(Placement, ASiblingOfAFirstLevelTopicIsDressedAsFirstLevel)
 {
     QList<CanvasItem> items{itemAt("R", std::nullopt, 0, 0, Point{}, {"A", "B"}),
                             itemAt("A", "R", 300, -40, Point{260, -40}), itemAt("B", "R", 300, 40, Point{340, 40})};
-    items[1].proxy.edit().style = TopicStyle{};
-    items[1].proxy.edit().style->fontSize = 9;
+    items[1].proxy.edit().topic.style = TopicStyle{};
+    items[1].proxy.edit().topic.style->fontSize = 9;
 
     std::optional<Topic> topic = makeSiblingTopic(items.at(1), theme, items, colors);
     ASSERT_TRUE(topic);
@@ -265,7 +265,7 @@ TEST_F(Placement, ASiblingOfAFirstLevelTopicIsDressedAsFirstLevel)
     // Deeper down, the item's own style with the theme's image size.
     const QList<CanvasItem> deeper{itemAt("A", "R", 300, 0, Point{300, 0}, {"A1"}), itemAt("A1", "A", 500, 0)};
     CanvasItem deep = deeper.at(1);
-    deep.proxy.edit().style = items[1].proxy->style;
+    deep.proxy.edit().topic.style = items[1].proxy->style();
     topic = makeSiblingTopic(deep, theme, {deeper.at(0), deep}, colors);
     EXPECT_EQ(topic->style->fontSize, 9);
     EXPECT_EQ(topic->style->imageSize, TopicImageSize::large);

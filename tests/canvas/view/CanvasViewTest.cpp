@@ -3,7 +3,6 @@
 #include "canvas/view/BranchItem.h"
 #include "canvas/view/CanvasContentItem.h"
 #include "canvas/view/CanvasSize.h"
-#include "canvas/view/TopicLabelItem.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +129,7 @@ TEST(CanvasViewTest, ChangesReachTheCanvasOncePerTurnAndOnlyWhenTheyDiffer)
     EXPECT_EQ(items.count(), 1);
     // The reported proxies carry the new values, the ancestors' included.
     const QList<CanvasItem> reported = harness.canvas.items();
-    EXPECT_EQ(reported.at(3).proxy->label, QString("Beta, longer"));
+    EXPECT_EQ(reported.at(3).proxy->label(), QString("Beta, longer"));
     EXPECT_EQ(reported.at(0).proxy->topic, *harness.binding("C").get());
 }
 
@@ -141,20 +140,21 @@ TEST(CanvasViewTest, EditsUpdateTheItemsTheyTouchAndKeepTheOthers)
     QHash<QString, TopicItem *> itemsBefore;
     for (const QString &identifier : {"C", "A", "A1", "B", "D", "F"})
         itemsBefore.insert(identifier, harness.item(identifier));
-    const LabelText *untouchedLabel = harness.item("D")->labelItem()->text();
+    // An untouched item keeps its value: it is neither told it anew nor laid out again.
+    const Topic *untouchedValue = &harness.item("D")->topic();
 
     harness.edit("B", [](Topic &topic) { topic.label = "Beta, renamed"; });
     settle();
     for (auto it = itemsBefore.begin(); it != itemsBefore.end(); ++it)
         EXPECT_EQ(harness.item(it.key()), it.value()) << it.key().toStdString();
-    EXPECT_EQ(harness.item("D")->labelItem()->text(), untouchedLabel);
-    EXPECT_EQ(harness.item("B")->labelItem()->text()->text(), "Beta, renamed");
+    EXPECT_EQ(&harness.item("D")->topic(), untouchedValue);
+    EXPECT_EQ(harness.item("B")->editorLabel(), "Beta, renamed");
 
     // Undo brings the old value back into the same items.
     harness.model.undoStack()->undo();
     settle();
     EXPECT_EQ(harness.item("B"), itemsBefore.value("B"));
-    EXPECT_EQ(harness.item("B")->labelItem()->text()->text(), "Beta");
+    EXPECT_EQ(harness.item("B")->editorLabel(), "Beta");
 
     // Reordering roots and removing a child keeps the survivors' items.
     Document document = harness.model.document();
@@ -217,6 +217,49 @@ TEST(CanvasViewTest, BackgroundIsTheThemeColourOverWhite)
     EXPECT_EQ(white.view->grab().toImage().pixelColor(100, 75), QColor(Qt::white));
 }
 
+TEST(CanvasViewTest, TopicsOutOfViewHaveNoContentsUntilScrolledIntoView)
+{
+    Topic farTopic = labelled("F", "Far", {3000, 0});
+    // Its image is a part of its own, which goes without contents with it.
+    farTopic.imageName = QStringLiteral("star");
+    CanvasViewHarness harness(documentWith({labelled("N", "Near", {0, 0}), farTopic}), QSize(400, 300));
+    const auto withoutContents = [](const QGraphicsItem *item) {
+        bool none = item->flags() & QGraphicsItem::ItemHasNoContents;
+        for (const QGraphicsItem *part : item->childItems())
+            none = none && (part->flags() & QGraphicsItem::ItemHasNoContents);
+        return none;
+    };
+    QSignalSpy contentSize(&harness.canvas, &Canvas::contentSizeChanged);
+    harness.loaded();
+    ASSERT_TRUE(contentSize.wait(2000));
+    settle();
+    harness.view->centerOn(harness.item("N"));
+    harness.view->grab();
+    TopicItem *far = harness.item("F");
+    EXPECT_TRUE(harness.item("N")->isOnScreen());
+    EXPECT_FALSE(far->isOnScreen());
+    ASSERT_FALSE(far->childItems().isEmpty());
+    EXPECT_TRUE(withoutContents(far));
+
+    harness.view->centerOn(far);
+    const QImage shown = harness.view->grab().toImage();
+    EXPECT_TRUE(far->isOnScreen());
+    EXPECT_FALSE(far->flags() & QGraphicsItem::ItemHasNoContents);
+    for (const QGraphicsItem *part : far->childItems())
+        EXPECT_FALSE(part->flags() & QGraphicsItem::ItemHasNoContents);
+    EXPECT_FALSE(harness.item("N")->isOnScreen());
+    // It is drawn and can be hit again.
+    const QPoint centre = harness.view->mapFromScene(far->sceneBoundingRect().center());
+    EXPECT_TRUE(harness.view->items(centre).contains(far));
+    const QRect text = harness.view->mapFromScene(far->mapRectToScene(far->topicLayout().text)).boundingRect();
+    bool inked = false;
+    for (int y = text.top(); y <= text.bottom() && !inked; ++y) {
+        for (int x = text.left(); x <= text.right() && !inked; ++x)
+            inked = shown.pixelColor(x, y) != QColor(Qt::white);
+    }
+    EXPECT_TRUE(inked);
+}
+
 TEST(CanvasViewTest, TopicsWithoutIdentifiersAreShown)
 {
     Topic anonymous;
@@ -224,7 +267,7 @@ TEST(CanvasViewTest, TopicsWithoutIdentifiersAreShown)
     CanvasViewHarness harness(documentWith({anonymous, labelled("X", "Known", {200, 0})}));
     harness.loaded();
     ASSERT_EQ(harness.canvas.items().size(), 2);
-    EXPECT_FALSE(harness.canvas.items().at(0).proxy->identifier);
+    EXPECT_FALSE(harness.canvas.items().at(0).proxy->identifier());
     EXPECT_EQ(harness.canvas.items().at(0).topic.get()->label, QString("No identifier"));
 }
 

@@ -162,6 +162,46 @@ TEST(RenderBranchPathTest, TheLayerBoundsFollowTheZoomBeforeTheFramesDo)
     }
 }
 
+// A layer given one item list after another draws what a layer given only
+// the last one draws: moved frames, a new parent, items gone and a parent
+// that turns into a line each reach the branches they touch.
+TEST(RenderBranchPathTest, EachNewItemListDrawsAsIfItCameFirst)
+{
+    BranchStyle wide;
+    wide.lineWidth = 6;
+    const Spec central{"C", std::nullopt, kCentral};
+    const Spec child{"K", QString("C"), kChild};
+    const Spec grandchild{"G", QString("K"), kChild.translated(200, 0)};
+    const QList<QList<Spec>> lists{
+        {central, child, grandchild},
+        {central, {"K", QString("C"), kChild.translated(0, 60)}, grandchild},
+        {central, child, {"G", QString("C"), kChild.translated(0, -150), std::nullopt, wide}},
+        {{"C", std::nullopt, kCentral, TopicShapeType::line}, child, grandchild},
+        {central, grandchild},
+        {child, grandchild},
+        {},
+        {central, child},
+    };
+    BranchItem layer;
+    for (qsizetype round = 0; round < lists.size(); ++round) {
+        QList<CanvasItem> items;
+        for (const Spec &spec : lists.at(round))
+            items.append(item(spec));
+        layer.setItems(items);
+        BranchItem fresh;
+        fresh.setItems(items);
+        EXPECT_EQ(layer.boundingRect(), fresh.boundingRect()) << round;
+        const QList<BranchDrawing> drawn = layer.drawings();
+        const QList<BranchDrawing> expected = fresh.drawings();
+        ASSERT_EQ(drawn.size(), expected.size()) << round;
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn.at(i).childIdentifier, expected.at(i).childIdentifier) << round;
+            EXPECT_EQ(drawn.at(i).path, expected.at(i).path) << round;
+            EXPECT_EQ(drawn.at(i).pen, expected.at(i).pen) << round;
+        }
+    }
+}
+
 TEST(RenderBranchPathTest, OnlyChildrenWithAShownParentGetABranch)
 {
     EXPECT_TRUE(branchDrawings({}, 1).isEmpty());

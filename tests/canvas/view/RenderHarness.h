@@ -80,7 +80,7 @@ struct CanvasViewHarness
     {
         QHash<QString, Rect> frames;
         for (const CanvasItem &item : canvas.items())
-            frames.insert(item.proxy->identifier.value_or(QString()), item.frame);
+            frames.insert(item.proxy->identifier().value_or(QString()), item.frame);
         return frames;
     }
 
@@ -88,7 +88,7 @@ struct CanvasViewHarness
     {
         QStringList identifiers;
         for (const CanvasItem &item : canvas.items())
-            identifiers.append(item.proxy->identifier.value_or(QString()));
+            identifiers.append(item.proxy->identifier().value_or(QString()));
         return identifiers;
     }
 

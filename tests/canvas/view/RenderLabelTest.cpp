@@ -47,6 +47,25 @@ TEST(RenderLabelTest, FontIsSetInPixelsAndUnknownFamiliesFallBackToTheApplicatio
     EXPECT_EQ(labelFont(QString(), 20, false, false).family(), QGuiApplication::font().family());
 }
 
+// Label fonts are handed out again for the same request, but follow a new
+// application font.
+TEST(RenderLabelTest, FontFollowsTheApplicationFontOnceItChanges)
+{
+    const QFont original = QGuiApplication::font();
+    EXPECT_EQ(labelFont(QString(), 20, false, false), labelFont(QString(), 20, false, false));
+    QFont changed = original;
+    changed.setFamily(original.family() == QStringLiteral("DejaVu Serif") ? QStringLiteral("DejaVu Sans")
+                                                                          : QStringLiteral("DejaVu Serif"));
+    changed.setWeight(QFont::Bold);
+    QGuiApplication::setFont(changed);
+    const QFont after = labelFont(QString(), 20, false, false);
+    QGuiApplication::setFont(original);
+    EXPECT_EQ(after.family(), changed.family());
+    EXPECT_EQ(after.weight(), QFont::Bold);
+    EXPECT_EQ(after.pixelSize(), 20);
+    EXPECT_NE(labelFont(QString(), 20, false, false).weight(), QFont::Bold);
+}
+
 TEST(RenderLabelTest, StyleDefaultsAndAlignments)
 {
     Topic plain(QStringLiteral("T"));

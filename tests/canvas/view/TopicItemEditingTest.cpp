@@ -1,7 +1,6 @@
 #include "canvas/view/RenderHarness.h"
 
 #include "canvas/view/LabelEditor.h"
-#include "canvas/view/TopicLabelItem.h"
 
 #include <gtest/gtest.h>
 
@@ -196,9 +195,9 @@ TEST_F(TopicItemEditingTest, DoubleClickAsksForTheLabelToBeEdited)
 TEST_F(TopicItemEditingTest, ImageOnlyTopicShowsAnEmptyLabelWhileEdited)
 {
     harness->edit("U", [](Topic &topic) { topic.imageName = "star"; });
-    EXPECT_FALSE(harness->item("U")->labelItem()->isVisible());
+    EXPECT_FALSE(harness->item("U")->isLabelShown());
     harness->startEditing({"U"});
-    EXPECT_TRUE(harness->item("U")->labelItem()->isVisible());
+    EXPECT_TRUE(harness->item("U")->isLabelShown());
     EXPECT_FALSE(harness->item("U")->topicLayout().label.isNull());
 }
 

@@ -1,4 +1,4 @@
-#include "platform/plist/XmlPlistCheck.h"
+#include "support/XmlPlistCheck.h"
 
 #include <string_view>
 #include <vector>

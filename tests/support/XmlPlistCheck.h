@@ -5,9 +5,10 @@
 
 namespace corvantis::plist {
 
-// Checks the text of an XML property list before libplist parses it: arrays
-// and dictionaries nested no deeper than maxDepth, no dictionary with more
-// than maxKeys keys. libplist itself has no nesting limit and frees its trees
+// Checks the text of an XML property list before libplist parses it, for
+// the libplist reading that tests and fuzzers compare the program's own
+// reader with: arrays and dictionaries nested no deeper than maxDepth, no
+// dictionary with more than maxKeys keys. libplist itself has no nesting limit and frees its trees
 // recursively, so a deep tree must never be built.
 //
 // The depth counted is never lower than the one libplist would build: an
