@@ -9,10 +9,10 @@
 namespace corvantis {
 
 // The most topics a document may hold for its window to draw it in about
-// 2 GB: a shown topic costs the canvas some 9 KB (its item, its label, its
-// place in the item lists and the branch layer) on top of the document's
-// own record.
-inline constexpr qsizetype kMaxDrawnTopics = 200000;
+// 2 GB. A shown topic of a styled map costs some 2.5 to 3 KB with its share
+// of the document, the reading and the canvas; the bound leaves room for
+// topics with longer texts.
+inline constexpr qsizetype kMaxDrawnTopics = 500000;
 
 // Every topic of the document, folded ones included (they are drawn when
 // unfolded), counting at most `limit + 1`.

@@ -197,7 +197,9 @@ void TopicItem::setSelectionTinted(bool tinted)
     if (tinted == m_selectionTinted)
         return;
     m_selectionTinted = tinted;
-    update();
+    // An item out of view is painted afresh when it comes into view.
+    if (m_onScreen)
+        update();
 }
 
 void TopicItem::setOnScreen(bool onScreen)
