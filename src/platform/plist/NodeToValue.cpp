@@ -101,8 +101,7 @@ private:
         std::uint64_t bits = 0;
         for (std::uint32_t i = 0; i < 8; ++i)
             bits = bits << 8 | std::uint8_t(bytes[kValueOffset + i]);
-        const Date date{std::bit_cast<double>(bits)};
-        return isWritableDate(date) ? Value(date) : Value(date.secondsSinceReferenceDate);
+        return dateOrReal(Date{std::bit_cast<double>(bits)});
     }
 
     // Iterators walk the sibling list; indexing an array would search it

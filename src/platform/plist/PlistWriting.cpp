@@ -111,4 +111,6 @@ bool isWritableDate(Date date)
            && seconds < double(std::numeric_limits<std::int32_t>::max()) + 1;
 }
 
+Value dateOrReal(Date date) { return isWritableDate(date) ? Value(date) : Value(date.secondsSinceReferenceDate); }
+
 } // namespace corvantis::plist

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,15 @@ QString writableText(const QString &text, Format format);
 // every entry is written, which is the common case and costs nothing.
 std::vector<bool> entriesToSkip(const Dictionary &dictionary, Format format);
 
+// Seconds from the Unix epoch to the property-list reference date.
+inline constexpr std::int64_t kReferenceDateOffset = 978307200;
+
 // Whether a date can be written so that it reads back: libplist keeps the
 // whole seconds of a date in 32 bits.
 bool isWritableDate(Date date);
+
+// What a reader makes of a date: one the written formats cannot hold is no
+// date but a real, which no reader of a date takes.
+Value dateOrReal(Date date);
 
 } // namespace corvantis::plist

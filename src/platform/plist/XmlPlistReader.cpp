@@ -16,9 +16,6 @@ namespace corvantis::plist {
 
 namespace {
 
-// Seconds from the Unix epoch to the property-list reference date.
-constexpr std::int64_t kReferenceDateOffset = 978307200;
-
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -47,14 +44,6 @@ double dateSeconds(const std::string &text)
     const std::int64_t seconds =
         days * 86400 + std::int64_t(fields.tm_hour) * 3600 + fields.tm_min * 60 + fields.tm_sec;
     return double(seconds - kReferenceDateOffset);
-}
-
-// A date the written formats cannot hold is no date: it becomes a real,
-// which no reader of a date takes.
-Value dateValue(double seconds)
-{
-    const Date date{seconds};
-    return isWritableDate(date) ? Value(date) : Value(seconds);
 }
 
 // Base64 as property lists hold it: whitespace and other stray characters
@@ -392,14 +381,14 @@ private:
     // of a longer text split by comments or CDATA, only the first run counts.
     bool readDate(const Tag &tag)
     {
-        return readScalar(tag, dateValue(0), [this] {
+        return readScalar(tag, dateOrReal(Date{0}), [this] {
             std::size_t length = 0;
             for (const TextPart &part : m_parts)
                 length += part.length;
             if (length < 11 || length >= 32)
-                return dateValue(double(-kReferenceDateOffset));
+                return dateOrReal(Date{double(-kReferenceDateOffset)});
             m_text.assign(m_parts[0].begin, m_parts[0].length);
-            return dateValue(dateSeconds(m_text));
+            return dateOrReal(Date{dateSeconds(m_text)});
         });
     }
 

@@ -20,9 +20,6 @@ constexpr char kHeader[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                            "<plist version=\"1.0\">\n";
 constexpr char kFooter[] = "</plist>\n";
 
-// Seconds from the Unix epoch to the property-list reference date.
-constexpr std::int64_t kReferenceDateOffset = 978307200;
-
 class XmlWriter
 {
 public:
