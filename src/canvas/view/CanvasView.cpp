@@ -134,7 +134,10 @@ CanvasView::~CanvasView()
     // scroll bars, whose handler would read the deleted content.
     for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
         bar->disconnect(this);
-    // The items lean on the environment, which goes with this object.
+    // The items lean on the environment, which goes with this object. The
+    // view lets go of the scene first: a scene shown in a view tells the view
+    // about every item it removes.
+    setScene(nullptr);
     delete m_scene;
     m_scene = nullptr;
 }
@@ -184,6 +187,11 @@ void CanvasView::applyZoom(double zoom)
     m_branches->setZoom(zoom);
     m_size->setZoom(zoom);
     keepMiddle();
+    // Every frame changes with the zoom, at each step of an easing too: the
+    // layers placed from the frames follow through the report, and the
+    // topics the zoom brings into view are drawn on the frame that shows them.
+    m_offscreen.invalidate();
+    m_reporter->schedule();
 }
 
 void CanvasView::showMapPointAtMiddle(const QPointF &point)

@@ -1,0 +1,118 @@
+#include "canvas/view/RenderHarness.h"
+
+#include "canvas/view/BranchItem.h"
+#include "platform/widgets/Animations.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace corvantis {
+namespace {
+
+using namespace testing;
+
+// The canvas's size follows a zoom this long after it, once the frames at
+// the new zoom are known.
+constexpr int kSizeSettleMilliseconds = 400;
+
+QList<Topic> branchedMap()
+{
+    return {labelled("C", "Central", {0, 0}, std::nullopt,
+                     {labelled("A", "Alpha", {220, -90}, std::nullopt, {labelled("A1", "Deeper", {180, 0})}),
+                      labelled("B", "Beta", {-220, 60})})};
+}
+
+void setZoom(CanvasViewHarness &harness, double zoom)
+{
+    Document document = harness.model.document();
+    document.viewState->zoomScale = zoom;
+    harness.model.setDocument(document);
+}
+
+void waitForSize()
+{
+    QTest::qWait(kSizeSettleMilliseconds);
+    settle();
+}
+
+// A pick in the zoom picker eases to the new zoom: every step reports the
+// frames at that step, so the branches and everything placed from the frames
+// follow, and the end is drawn exactly as the same zoom set at once.
+TEST(CanvasViewZoomTest, EasedZoomFollowsEveryStepAndEndsAsTheZoomSetAtOnce)
+{
+    Animations::setEnabled(true);
+    for (const double target : {0.5, 2.0}) {
+        SCOPED_TRACE(target);
+        CanvasViewHarness eased(documentWith(branchedMap()), QSize(800, 600));
+        CanvasViewHarness direct(documentWith(branchedMap()), QSize(800, 600));
+        eased.loaded();
+        direct.loaded();
+
+        eased.view->easeNextZoomChange();
+        setZoom(eased, target);
+        int steps = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (eased.view->zoom() != target && clock.elapsed() < 3000) {
+            QTest::qWait(10);
+            settle();
+            ++steps;
+            const double zoom = eased.view->zoom();
+            const QSizeF box = eased.item("A1")->topicLayout().box.size();
+            EXPECT_NEAR(eased.reportedFrames().value("A1").size.width, box.width() * zoom, 1e-6);
+            // The branch to A1 ends in its box at this step.
+            const QRectF frame = eased.reportedFrames().value("A1").toQRectF();
+            bool drawn = false;
+            for (const BranchDrawing &branch : eased.view->branchItem()->drawings()) {
+                if (branch.childIdentifier != "A1")
+                    continue;
+                drawn = true;
+                EXPECT_TRUE(frame.adjusted(-2, -2, 2, 2).contains(branch.path.currentPosition()))
+                    << "step " << steps << " zoom " << zoom;
+            }
+            EXPECT_TRUE(drawn);
+        }
+        ASSERT_EQ(eased.view->zoom(), target);
+        EXPECT_GT(steps, 2);
+
+        setZoom(direct, target);
+        settle();
+        waitForSize();
+        waitForSize();
+        EXPECT_EQ(eased.reportedFrames(), direct.reportedFrames());
+        EXPECT_EQ(eased.view->sceneRect(), direct.view->sceneRect());
+        const QImage easedPicture = eased.view->grab().toImage();
+        const QImage directPicture = direct.view->grab().toImage();
+        EXPECT_EQ(easedPicture, directPicture);
+    }
+    Animations::setEnabled(false);
+}
+
+// The topics a zoom brings into view are drawn on the frame that shows them,
+// not once the canvas's size has followed the zoom.
+TEST(CanvasViewZoomTest, TopicsAZoomBringsIntoViewAreDrawnAtOnce)
+{
+    CanvasViewHarness harness(documentWith({labelled("N", "Near", {0, 0}), labelled("F", "Far", {700, 0})}),
+                              QSize(400, 300));
+    harness.loaded();
+    waitForSize();
+    harness.view->centerOn(harness.item("N"));
+    harness.view->grab();
+    ASSERT_FALSE(harness.item("F")->isOnScreen());
+
+    setZoom(harness, 0.25);
+    settle();
+    harness.view->grab();
+    EXPECT_TRUE(harness.item("F")->isOnScreen());
+
+    setZoom(harness, 1);
+    settle();
+    harness.view->grab();
+    EXPECT_FALSE(harness.item("F")->isOnScreen());
+}
+
+} // namespace
+} // namespace corvantis
