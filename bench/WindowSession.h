@@ -12,6 +12,8 @@
 #include "window/DocumentScene.h"
 #include "window/DocumentWindow.h"
 
+#include "RunBenchmarks.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -247,5 +249,19 @@ inline void resetPeak()
         qFatal("cannot reset the peak resident size");
 }
 
+// Writes the sample maps, then runs the registered benchmarks in an
+// offscreen application with one document scene.
+inline int runWindowBenchmarks(int argc, char **argv)
+{
+    Packages written;
+    written.write({1000, 10000, 100000});
+    packages = &written;
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Session opened;
+    session = &opened;
+    return runBenchmarks(argc, argv);
+}
 
 } // namespace corvantis::bench::window

@@ -17,7 +17,6 @@
 #include "canvas/state/WindowActions.h"
 #include "canvas/view/CanvasView.h"
 
-#include "RunBenchmarks.h"
 #include "WindowSession.h"
 
 #include <benchmark/benchmark.h>
@@ -124,13 +123,5 @@ int main(int argc, char **argv)
 {
     if (argc == 4 && QByteArray(argv[1]) == "--write-map")
         return writeMap(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
-    Packages written;
-    written.write({1000, 10000, 100000});
-    packages = &written;
-
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    Session opened;
-    session = &opened;
-    return runBenchmarks(argc, argv);
+    return runWindowBenchmarks(argc, argv);
 }

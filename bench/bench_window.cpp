@@ -9,7 +9,6 @@
 #include "canvas/state/WindowActions.h"
 #include "document/Bindings.h"
 
-#include "RunBenchmarks.h"
 #include "WindowSession.h"
 
 #include <benchmark/benchmark.h>
@@ -96,13 +95,5 @@ BENCHMARK(BM_Close)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(ben
 
 int main(int argc, char **argv)
 {
-    Packages written;
-    written.write({1000, 10000, 100000});
-    packages = &written;
-
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    Session opened;
-    session = &opened;
-    return runBenchmarks(argc, argv);
+    return runWindowBenchmarks(argc, argv);
 }
