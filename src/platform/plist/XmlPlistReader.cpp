@@ -4,6 +4,7 @@
 #include "platform/plist/PlistWriting.h"
 #include "platform/plist/SharedTexts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -427,7 +428,9 @@ private:
         else if (const QByteArray *bytes = value.asData())
             cost += dataCost(*bytes);
         if (parent.isDictionary)
-            cost += kKeyCost + textCost(key);
+            cost += kKeyCost + textCost(key) + growthCost(parent.entries);
+        else
+            cost += growthCost(parent.items);
         m_decodedSize += cost;
         if (m_decodedSize > m_maxDecodedSize)
             return fail(QStringLiteral("the values of the property list expand to more than %1 bytes")
@@ -438,6 +441,15 @@ private:
             parent.items.push_back(std::move(value));
         m_pendingKey.reset();
         return true;
+    }
+
+    // The gathering vectors are kept for the whole read: what one allocates
+    // as it grows by doubling is counted before it grows, so that a long
+    // run of values is refused before its vector exceeds the budget.
+    template <typename Item>
+    static std::uint64_t growthCost(const std::vector<Item> &items)
+    {
+        return items.size() < items.capacity() ? 0 : std::max<std::uint64_t>(items.capacity(), 1) * sizeof(Item);
     }
 
     void push(bool isDictionary, bool closesByTag, QString key)
