@@ -35,10 +35,11 @@ struct EncodeError
 // What reading a list may take in memory, for each byte of input the
 // caller takes in: a read of a package member (256 MB) stops within about
 // 1 GB with its input. A document this program writes takes 1.7 bytes of
-// values per byte of XML; binary lists are denser, and libplist's tree of
-// them costs more than the values (about 20 bytes a byte), so they fit a
-// seventh of the cap. Hostile lists that repeat a shared object or an empty
-// element expand far more and stop at the budget.
+// values per byte of XML. Binary lists are denser (4.5 bytes of values a
+// byte), and libplist's tree of them costs more than the values, so an
+// honest binary list reads only up to a fraction of the cap. Hostile lists
+// that repeat a shared object or an empty element expand far more and stop
+// at the budget.
 inline constexpr qsizetype kDecodedBytesPerInputByte = 3;
 
 // Reads an XML or binary property list. Input larger than `maxInputSize`
