@@ -77,7 +77,7 @@ struct ScriptedDialogs
     DocumentDialogs dialogs()
     {
         DocumentDialogs dialogs;
-        dialogs.chooseOpenPath = [this](QWidget *) { return openPath; };
+        dialogs.chooseOpenPaths = [this](QWidget *) { return openPath ? QStringList{*openPath} : QStringList(); };
         dialogs.chooseSavePath = [this](QWidget *, const QString &suggested) {
             questions.append(QStringLiteral("save as ") + suggested);
             return savePath;
