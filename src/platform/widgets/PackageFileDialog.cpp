@@ -29,6 +29,14 @@ public:
         return QFileIconProvider::icon(info);
     }
     using QFileIconProvider::icon;
+
+    QString type(const QFileInfo &info) const override
+    {
+        if (isPackageFolder(info.filePath()))
+            //: File dialogs: the kind of a mind map package in the list of files.
+            return QCoreApplication::translate("DocumentScene", "Mind Map");
+        return QFileIconProvider::type(info);
+    }
 };
 
 // Opening lists folders only: packages and the plain folders around them.
