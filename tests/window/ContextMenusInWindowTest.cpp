@@ -4,6 +4,7 @@
 #include "canvas/interaction/CanvasItemContextMenu.h"
 #include "canvas/state/Canvas.h"
 #include "canvas/state/WindowActions.h"
+#include "canvas/state/WindowContext.h"
 #include "canvas/view/CanvasView.h"
 #include "document/DocumentModel.h"
 #include "window/DocumentSession.h"
@@ -44,15 +45,6 @@ QAction *row(const QMenu &menu, const QString &title)
         if (action->text() == title)
             return action;
     return nullptr;
-}
-
-Topic topicAt(const QString &identifier, const std::optional<QString> &parent, Point position)
-{
-    Topic topic(identifier);
-    topic.parentIdentifier = parent;
-    topic.label = identifier;
-    topic.position = position;
-    return topic;
 }
 
 // A root with two children, and a floating topic.
@@ -281,6 +273,12 @@ TEST_F(ContextMenusInWindow, MenuKeyAndShiftF10OpenTheMenuForTheSelection)
     QTest::keyClick(view, Qt::Key_Menu);
     QTest::qWait(50);
     EXPECT_FALSE(qobject_cast<CanvasItemContextMenu *>(QApplication::activePopupWidget()));
+    // A right-click on another topic selects it, as a press would, and ends
+    // the editing.
+    rightClick(viewportPointOf("B"));
+    ASSERT_TRUE(openMenu<CanvasItemContextMenu>());
+    EXPECT_EQ(window->canvas()->selection(), QSet<QString>{"B"});
+    EXPECT_FALSE(window->context()->flag(WindowContext::Flag::EditTopicLabel));
 }
 
 } // namespace

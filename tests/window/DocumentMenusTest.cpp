@@ -41,6 +41,7 @@ namespace corvantis {
 namespace {
 
 using Flag = WindowContext::Flag;
+using testing::topicAt;
 
 // A menu as rows: "title\tshortcut" (PortableText), "—" for a divider,
 // "▸title" for a sub-menu. Stand-ins read as the commands they stand for.
@@ -77,15 +78,6 @@ void collect(const QMenu &menu, QSet<QAction *> &into)
         if (action->menu())
             collect(*action->menu(), into);
     }
-}
-
-Topic topicAt(const QString &identifier, const std::optional<QString> &parent, Point position)
-{
-    Topic topic(identifier);
-    topic.parentIdentifier = parent;
-    topic.label = identifier;
-    topic.position = position;
-    return topic;
 }
 
 // Two roots far apart, one with a child.

@@ -12,6 +12,7 @@
 
 #include <QContextMenuEvent>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QKeyEvent>
 
 #include <optional>
@@ -60,10 +61,10 @@ CanvasContextMenuPresenter::CanvasContextMenuPresenter(CanvasView *view, WindowC
 
 bool CanvasContextMenuPresenter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_view || !m_context || !m_actions || isEditingLabel())
+    if (!m_view || !m_context || !m_actions)
         return false;
     if (event->type() == QEvent::KeyPress && watched == m_view) {
-        if (!isContextMenuKey(*static_cast<QKeyEvent *>(event)))
+        if (isEditingLabel() || !isContextMenuKey(*static_cast<QKeyEvent *>(event)))
             return false;
         openFromKeyboard();
         return true;
@@ -71,12 +72,19 @@ bool CanvasContextMenuPresenter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::ContextMenu)
         return false;
     const auto *request = static_cast<QContextMenuEvent *>(event);
-    if (request->reason() == QContextMenuEvent::Mouse && watched == m_view->viewport())
-        openAtPointer(request->pos(), request->globalPos());
-    else if (request->reason() != QContextMenuEvent::Mouse)
+    if (request->reason() != QContextMenuEvent::Mouse) {
+        if (isEditingLabel())
+            return false;
         openFromKeyboard();
-    else
+        return true;
+    }
+    if (watched != m_view->viewport())
         return false;
+    const TopicHit hit = topicHitAt(*m_view, request->pos());
+    // The label editor shows its own menu for its text.
+    if (dynamic_cast<QGraphicsTextItem *>(hit.part))
+        return false;
+    openAtPointer(hit.topic, request->globalPos());
     return true;
 }
 
@@ -87,9 +95,8 @@ bool CanvasContextMenuPresenter::isEditingLabel() const
     return scene && scene->focusItem();
 }
 
-void CanvasContextMenuPresenter::openAtPointer(const QPoint &viewportPosition, const QPoint &globalPosition)
+void CanvasContextMenuPresenter::openAtPointer(TopicItem *topic, const QPoint &globalPosition)
 {
-    TopicItem *topic = topicHitAt(*m_view, viewportPosition).topic;
     if (!topic) {
         show(new CanvasContextMenu(*m_actions, m_view), globalPosition);
         return;

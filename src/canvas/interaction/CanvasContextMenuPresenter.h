@@ -9,6 +9,7 @@ class QPoint;
 namespace corvantis {
 
 class CanvasView;
+class TopicItem;
 class WindowActions;
 class WindowContext;
 
@@ -22,8 +23,8 @@ class WindowContext;
 // in view, or the canvas menu when nothing is selected.
 //
 // Each showing builds its menu anew, and the menu goes away on Escape or a
-// click outside it. An open label editor keeps the right-click and the keys
-// for its own text menu. The right button starts no band and no drag: the
+// click outside it. An open label editor keeps the keys, and a right-click
+// on it, for its own text menu. The right button starts no band and no drag: the
 // canvas gestures follow the left button only.
 class CanvasContextMenuPresenter : public QObject
 {
@@ -31,15 +32,13 @@ class CanvasContextMenuPresenter : public QObject
 public:
     CanvasContextMenuPresenter(CanvasView *view, WindowContext *context, WindowActions *actions);
 
-    // The menu on screen, or null.
-    QMenu *shownMenu() const { return m_menu; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool isEditingLabel() const;
-    void openAtPointer(const QPoint &viewportPosition, const QPoint &globalPosition);
+    // The topic menu for a topic, the canvas menu for none.
+    void openAtPointer(TopicItem *topic, const QPoint &globalPosition);
     void openFromKeyboard();
     void show(QMenu *menu, const QPoint &globalPosition);
 
