@@ -9,7 +9,9 @@ namespace corvantis {
 
 MenuFieldInspector::MenuFieldInspector(const QString &field, QWidget *parent) : FieldInspector(field, parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab; a click opens the menu without taking the focus
+    // from where the user works (the canvas).
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -5,8 +5,6 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-#include <algorithm>
-
 namespace corvantis {
 
 QString elidedLines(const QString &text, const QFont &font, int width, int maxLines)
