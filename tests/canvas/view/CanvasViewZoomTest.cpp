@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace corvantis {
@@ -43,6 +42,7 @@ void waitForSize()
 // follow, and the end is drawn exactly as the same zoom set at once.
 TEST(CanvasViewZoomTest, EasedZoomFollowsEveryStepAndEndsAsTheZoomSetAtOnce)
 {
+    const bool animated = Animations::enabled();
     Animations::setEnabled(true);
     for (const double target : {0.5, 2.0}) {
         SCOPED_TRACE(target);
@@ -81,14 +81,13 @@ TEST(CanvasViewZoomTest, EasedZoomFollowsEveryStepAndEndsAsTheZoomSetAtOnce)
         setZoom(direct, target);
         settle();
         waitForSize();
-        waitForSize();
         EXPECT_EQ(eased.reportedFrames(), direct.reportedFrames());
         EXPECT_EQ(eased.view->sceneRect(), direct.view->sceneRect());
         const QImage easedPicture = eased.view->grab().toImage();
         const QImage directPicture = direct.view->grab().toImage();
         EXPECT_EQ(easedPicture, directPicture);
     }
-    Animations::setEnabled(false);
+    Animations::setEnabled(animated);
 }
 
 // The topics a zoom brings into view are drawn on the frame that shows them,
