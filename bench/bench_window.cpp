@@ -44,8 +44,8 @@ void BM_LabelEdit(benchmark::State &state)
     Session::Open open = session->open(packages->path(count), count);
     int edits = 0;
     for (auto _ : state) {
-        // A topic in the middle of the map, in canvas order.
-        const TopicBinding binding = open.window->canvas()->items().at(count / 2).topic;
+        // The central topic, which the opened window shows.
+        const TopicBinding binding = open.window->canvas()->items().first().topic;
         Topic topic = *binding.get();
         topic.label = QStringLiteral("Edited %1").arg(++edits);
         untilShown(open, [&] { binding.set(topic); });
