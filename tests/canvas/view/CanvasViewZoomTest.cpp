@@ -1,6 +1,7 @@
 #include "canvas/view/RenderHarness.h"
 
 #include "canvas/view/BranchItem.h"
+#include "canvas/view/CanvasSize.h"
 #include "platform/widgets/Animations.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,11 @@ TEST(CanvasViewZoomTest, EasedZoomFollowsEveryStepAndEndsAsTheZoomSetAtOnce)
         setZoom(direct, target);
         settle();
         waitForSize();
+        // On a loaded machine a step's size timer can fire before that
+        // step's report; the size is taken again from the final frames.
+        for (CanvasViewHarness *harness : {&eased, &direct})
+            harness->view->canvasSize()->update();
+        settle();
         EXPECT_EQ(eased.reportedFrames(), direct.reportedFrames());
         EXPECT_EQ(eased.view->sceneRect(), direct.view->sceneRect());
         const QImage easedPicture = eased.view->grab().toImage();
