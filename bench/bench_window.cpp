@@ -1,8 +1,8 @@
 // What a person does after opening a map, in a full document window with
 // every layer and listener, each until the window has shown the change: one
-// label edit, each Zoom Out step from 100 % with the map's frames reported
-// at the new zoom, and closing the window; at 1,000, 10,000 and 100,000
-// topics. Process CPU time: the settled outputs come after waits in which
+// label edit and closing the window at 1,000, 10,000 and 100,000 topics;
+// each of four Zoom Out steps from 100 % (until the frames at the new zoom
+// are reported and painted) at 1,000 and 10,000. Process CPU time: the settled outputs come after waits in which
 // nothing runs.
 
 #include "canvas/state/Canvas.h"
@@ -66,9 +66,8 @@ void BM_ZoomOutSteps(benchmark::State &state)
             step += processSeconds() - start;
         }
         state.PauseTiming();
-        QAction *actual = open.window->actions().action(QStringLiteral("ZoomActualSizeButton"));
-        if (actual)
-            untilShown(open, [&] { actual->trigger(); });
+        QAction *actualSize = open.window->actions().action(QStringLiteral("ZoomActualSizeButton"));
+        untilShown(open, [&] { actualSize->trigger(); });
         state.ResumeTiming();
     }
     for (int i = 0; i < steps.size(); ++i)
