@@ -2,8 +2,8 @@
 // every layer and listener, each until the window has shown the change: one
 // label edit and closing the window at 1,000, 10,000 and 100,000 topics;
 // each of four Zoom Out steps from 100 % (until the frames at the new zoom
-// are reported and painted) at 1,000 and 10,000. Process CPU time: the settled outputs come after waits in which
-// nothing runs.
+// are reported and painted) at 1,000 and 10,000. Process CPU time: the
+// settled outputs come after waits in which nothing runs.
 
 #include "canvas/state/Canvas.h"
 #include "canvas/state/WindowActions.h"
