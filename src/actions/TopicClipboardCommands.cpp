@@ -7,6 +7,7 @@
 #include "canvas/state/CanvasItemQueries.h"
 #include "canvas/state/DocumentEdit.h"
 #include "canvas/state/EditResponder.h"
+#include "canvas/state/LabelEditing.h"
 #include "canvas/state/TopicPlacement.h"
 #include "canvas/state/WindowContext.h"
 #include "canvas/view/StickerLookup.h"
@@ -147,6 +148,7 @@ void cutTopic(WindowContext &context)
 {
     if (EditResponder::trySend(StandardAction::cut))
         return;
+    endLabelEditing(context);
     const std::optional<CanvasItem> cut = copyFirstSelected(context);
     Canvas *canvas = context.canvas();
     if (!cut || !canvas)
@@ -166,6 +168,7 @@ void pasteTopic(WindowContext &context, ThemeController &colors)
 {
     if (EditResponder::trySend(StandardAction::paste))
         return;
+    endLabelEditing(context);
     Canvas *canvas = context.canvas();
     if (!canvas)
         return;
