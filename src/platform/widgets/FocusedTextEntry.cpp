@@ -66,13 +66,13 @@ bool FocusedTextEntry::hasSelectedText() const
 
 bool FocusedTextEntry::acceptsClipboard() const
 {
-    if (!exists())
-        return false;
-    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
     if (textEdit)
         return textEdit->canPaste();
     if (plainTextEdit)
         return plainTextEdit->canPaste();
+    if (!lineEdit && !textItem)
+        return false;
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
     return mime && mime->hasText();
 }
 
