@@ -48,8 +48,13 @@ void settle()
     }
 }
 
+// Four steps from actual size, whatever zoom the map was saved with.
 void zoomOut(Session::Open &open, int steps)
 {
+    if (open.view->zoom() != 1) {
+        open.window->actions().action(QStringLiteral("ZoomActualSizeButton"))->trigger();
+        runUntil([&] { return open.view->zoom() == 1; });
+    }
     for (int step = 0; step < steps; ++step) {
         const double before = open.view->zoom();
         open.window->actions().action(QStringLiteral("ZoomOutButton"))->trigger();
