@@ -15,6 +15,8 @@
 #include "window/DocumentScene.h"
 #include "window/DocumentWindow.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -250,6 +252,19 @@ inline void selectionChange(Session::Open &open, const QString &command, qsizety
     QObject::disconnect(connection);
     // The commands judge their enabled state from the settled selection on the next turn.
     QApplication::processEvents();
+}
+
+// Opens the themed map of `state.range(0)` topics to its first frame, once
+// per iteration; the close is not measured.
+inline void measureOpen(benchmark::State &state, Session &session, const Packages &packages)
+{
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        Session::Open open = session.open(packages.path(count), count);
+        state.PauseTiming();
+        session.close(open);
+        state.ResumeTiming();
+    }
 }
 
 } // namespace corvantis::bench

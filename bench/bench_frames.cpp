@@ -64,16 +64,7 @@ void zoomOut(Session::Open &open, int steps)
     }
 }
 
-void BM_OpenToFirstPaint(benchmark::State &state)
-{
-    const int count = int(state.range(0));
-    for (auto _ : state) {
-        Session::Open open = session->open(packages->path(count), count);
-        state.PauseTiming();
-        session->close(open);
-        state.ResumeTiming();
-    }
-}
+void BM_OpenToFirstPaint(benchmark::State &state) { measureOpen(state, *session, *packages); }
 
 void BM_Repaint(benchmark::State &state)
 {

@@ -69,16 +69,7 @@ void BM_OpenMemory(benchmark::State &state)
     }
 }
 
-void BM_OpenToFirstPaint(benchmark::State &state)
-{
-    const int count = int(state.range(0));
-    for (auto _ : state) {
-        Session::Open open = session->open(packages->path(count), count);
-        state.PauseTiming();
-        session->close(open);
-        state.ResumeTiming();
-    }
-}
+void BM_OpenToFirstPaint(benchmark::State &state) { measureOpen(state, *session, *packages); }
 
 void BM_SelectAll(benchmark::State &state)
 {
