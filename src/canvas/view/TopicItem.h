@@ -140,7 +140,11 @@ private:
     QRectF m_box;
     // Null while no label shows.
     QRectF m_labelText;
+    // How much of the text's width its longest line takes.
+    double m_labelInkWidth = 0;
     std::unique_ptr<Transient> m_transient;
+    struct PaintCache;
+    std::unique_ptr<PaintCache> m_paintCache;
     // Made only while the topic shows an image: most topics have none.
     TopicImageItem *m_imageItem = nullptr;
     TopicItemList m_children;
