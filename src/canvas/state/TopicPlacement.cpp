@@ -110,7 +110,9 @@ Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &item
     const double distance = parent.frame.size.width * 0.5 + placement::kHorizontalGap;
     const Point position =
         sideOfParent(parent, items) == CanvasItemLayout::beforeParent ? Point{-distance, 0} : Point{distance, 0};
-    return clearOfOtherTopics(position, parentIndex, parent.frame.size, boxes);
+    // Sized like the parent, but never reaching back over the gap into it.
+    const Size size{std::min(parent.frame.size.width, 2 * placement::kHorizontalGap), parent.frame.size.height};
+    return clearOfOtherTopics(position, parentIndex, size, boxes);
 }
 
 Point siblingTopicPosition(const CanvasItem &item, const QList<CanvasItem> &items)
