@@ -4,6 +4,7 @@
 #include "document/PackageFolder.h"
 #include "document/ResourceManager.h"
 #include "platform/widgets/Icons.h"
+#include "support/ImageBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -155,16 +156,7 @@ TEST(RenderImageTest, StickersAreDrawnInTheirTint)
 
 // Bitmaps of one size are of one length, so a file can be rewritten in
 // place with other pixels and the same stamp.
-QByteArray bitmapBytes(Qt::GlobalColor color)
-{
-    QImage image(QSize(8, 8), QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
+QByteArray bitmapBytes(Qt::GlobalColor color) { return testing::imageBytes(color, "BMP"); }
 
 void writeInPlace(const QString &path, const QByteArray &bytes)
 {
