@@ -26,15 +26,19 @@ std::optional<ResourceStamp> resourceStamp(const ResourceManager &resources, con
     if (!file)
         return std::nullopt;
     ResourceStamp stamp;
-    if (!file->isOnDisk()) {
-        stamp.held = file->read().value_or(QByteArray());
-        stamp.size = stamp.held.size();
-        return stamp;
-    }
     // Not followed: the file is read without following a link either.
     struct stat info {};
-    if (::lstat(QFile::encodeName(file->sourcePath()).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
+    if (!file->isOnDisk() || ::lstat(QFile::encodeName(file->sourcePath()).constData(), &info) != 0 ||
+        !S_ISREG(info.st_mode)) {
+        // Held bytes, or a file no longer found where it was (it may still
+        // be readable): known by its bytes.
+        const std::optional<QByteArray> bytes = file->read();
+        if (!bytes)
+            return std::nullopt;
+        stamp.held = *bytes;
+        stamp.size = bytes->size();
+        return stamp;
+    }
     stamp.size = info.st_size;
     stamp.modifiedNanoseconds = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     stamp.device = info.st_dev;

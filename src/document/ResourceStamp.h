@@ -25,8 +25,8 @@ struct ResourceStamp
     bool operator==(const ResourceStamp &other) const;
 };
 
-// The stamp of the named image file; nothing when there is none (or it is no
-// longer a regular file on disk).
+// The stamp of the named image file; nothing when there is none or it can
+// no longer be read.
 std::optional<ResourceStamp> resourceStamp(const ResourceManager &resources, const QString &name);
 
 } // namespace corvantis

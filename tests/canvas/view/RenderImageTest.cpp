@@ -209,8 +209,6 @@ TEST(RenderImageTest, AFileOnDiskIsReadOnceForAllItsTopicsWhileItsStampHolds)
     setModified(replacement, timespec{time.tv_sec + 10, 0});
     ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()), 0);
     EXPECT_EQ(shown().pixelColor(0, 0), QColor(Qt::green));
-    QFile::remove(path);
-    EXPECT_EQ(TopicImage::of(topicWithImage("picture"), &manager, cache).kind, TopicImage::Kind::sticker);
 }
 
 TEST(RenderImageTest, HeldBytesAreDecodedOnceAndNewBytesAnew)
