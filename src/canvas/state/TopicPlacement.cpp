@@ -22,21 +22,16 @@ double belowLowest(const QList<CanvasItem> &siblings)
     return storedPosition(lowest).y + lowest.frame.size.height * 0.5 + placement::kVerticalGap;
 }
 
-// The position, relative to the parent at `parentIndex` (the map's centre
-// for none), moved down in steps of the sibling spacing until a box of
-// `size` there meets no other topic's box. Kept as it is when the parent's
-// place is not known.
-Point clearOfOtherTopics(const Point &position, qsizetype parentIndex, const Size &size,
+// The position, relative to `origin` (the parent's place on the map), moved
+// down in steps of the sibling spacing until a box of `size` there meets no
+// other topic's box. Kept as it is when the parent's place is not known (a
+// parent not on the canvas).
+Point clearOfOtherTopics(const Point &position, const std::optional<Point> &origin, const Size &size,
                          const TopicBoxes &boxes, qsizetype movingRoot = -1)
 {
-    Point origin;
-    if (parentIndex >= 0) {
-        const std::optional<Point> parentCentre = boxes.centreOf(parentIndex);
-        if (!parentCentre)
-            return position;
-        origin = *parentCentre;
-    }
-    const double drop = boxes.clearDrop(Point{origin.x + position.x, origin.y + position.y}, size,
+    if (!origin)
+        return position;
+    const double drop = boxes.clearDrop(Point{origin->x + position.x, origin->y + position.y}, size,
                                         size.height * 0.5 + placement::kVerticalGap, movingRoot);
     return Point{position.x, position.y + drop};
 }
@@ -92,7 +87,7 @@ Topic makeTopicBeside(const CanvasItem &neighbour, const std::optional<QString> 
 Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &items)
 {
     const TopicBoxes boxes(items);
-    const qsizetype parentIndex = boxes.indexOf(parent);
+    const std::optional<Point> parentPlace = boxes.centreOf(boxes.indexOf(parent));
     // New children are appended, so the last one stored is normally the most
     // recently added: the new child continues its column.
     const CanvasItem *lastChild =
@@ -103,7 +98,7 @@ Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &item
         if (siblings.isEmpty())
             return Point{};
         const CanvasItem &lowest = siblings.last();
-        return clearOfOtherTopics(Point{storedPosition(lowest).x, belowLowest(siblings)}, parentIndex,
+        return clearOfOtherTopics(Point{storedPosition(lowest).x, belowLowest(siblings)}, parentPlace,
                                   lowest.frame.size, boxes);
     }
     // A first child goes straight out from the parent, away from the grandparent.
@@ -112,7 +107,7 @@ Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &item
         sideOfParent(parent, items) == CanvasItemLayout::beforeParent ? Point{-distance, 0} : Point{distance, 0};
     // Sized like the parent, but never reaching back over the gap into it.
     const Size size{std::min(parent.frame.size.width, 2 * placement::kHorizontalGap), parent.frame.size.height};
-    return clearOfOtherTopics(position, parentIndex, size, boxes);
+    return clearOfOtherTopics(position, parentPlace, size, boxes);
 }
 
 Point siblingTopicPosition(const CanvasItem &item, const QList<CanvasItem> &items)
@@ -124,7 +119,8 @@ Point siblingTopicPosition(const CanvasItem &item, const QList<CanvasItem> &item
     const QList<CanvasItem> siblings = childItemsOnSide(items.at(index), sideOfParent(item, items), items);
     if (siblings.isEmpty())
         return Point{};
-    return clearOfOtherTopics(Point{storedPosition(item).x, belowLowest(siblings)}, index, item.frame.size, boxes);
+    return clearOfOtherTopics(Point{storedPosition(item).x, belowLowest(siblings)}, boxes.centreOf(index),
+                              item.frame.size, boxes);
 }
 
 Point floatingTopicPosition(const QList<CanvasItem> &items)
@@ -142,7 +138,7 @@ Point floatingTopicPosition(const QList<CanvasItem> &items)
 Point centredFloatingPosition(const CanvasItem &floating, const QList<CanvasItem> &items)
 {
     const TopicBoxes boxes(items);
-    return clearOfOtherTopics(Point{}, -1, floating.frame.size, boxes, boxes.indexOf(floating));
+    return clearOfOtherTopics(Point{}, Point{}, floating.frame.size, boxes, boxes.indexOf(floating));
 }
 
 Topic makeChildTopic(const CanvasItem &parent, const Theme &theme, const QList<CanvasItem> &items,
