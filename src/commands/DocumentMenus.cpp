@@ -55,7 +55,8 @@ void fillMenuBar(QMenuBar &bar, WindowActions &actions)
                     command("ResetTopicStyleButton")});
     //: Menu bar: the menu of display commands.
     addMenuBarMenu(bar, actions, QCoreApplication::translate("DocumentMenus", "&View"),
-                   {submenu("InspectorMenu"), submenu("ZoomMenu")});
+                   {submenu("InspectorMenu"), command("OutlineButton", {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O)}),
+                    submenu("ZoomMenu")});
     //: Menu/Toolbar: Menu title.
     addMenuBarMenu(bar, actions, QCoreApplication::translate("InsertCommands", "Insert"),
                    {command("AddFloatingTopicButton", {kShiftReturn}), command("AddChildTopicButton", {kTab}),

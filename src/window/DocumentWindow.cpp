@@ -4,6 +4,7 @@
 #include "actions/ArrangementCommands.h"
 #include "canvas/state/Canvas.h"
 #include "canvas/state/LabelEditing.h"
+#include "canvas/interaction/CanvasContextMenuPresenter.h"
 #include "canvas/interaction/CanvasInteraction.h"
 #include "canvas/interaction/CanvasItemSelection.h"
 #include "canvas/interaction/CanvasKeyboardNavigation.h"
@@ -120,6 +121,7 @@ void DocumentWindow::makeContent()
     new TopicDragging(view, m_context);
     new TopicResizing(view, m_context);
     new CanvasKeyboardNavigation(view, m_context);
+    new CanvasContextMenuPresenter(view, m_context, m_actions);
     layout->addWidget(view);
     setCentralWidget(area);
     addMenuCommands(*m_actions, *m_context, view);
@@ -200,6 +202,8 @@ void DocumentWindow::updateActionBar()
 void DocumentWindow::updateTitle()
 {
     setWindowTitle(m_session->displayName() + QStringLiteral("[*]"));
+    // The file dialogs start in the map's folder.
+    setWindowFilePath(m_session->filePath());
 }
 
 void DocumentWindow::resizeEvent(QResizeEvent *event)
