@@ -1,10 +1,13 @@
 #pragma once
 
-// The real window the window benchmarks measure: sample maps written as
-// packages by a child process (none of their making stays in the measuring
-// process), a document scene that opens them in full document windows, and
-// the helpers that run the event loop until a window has shown a change.
+// The real document window the open, frame and selection benchmarks drive:
+// a themed sample map written as a package by a child process, a session
+// that opens it in a full window and runs until a frame with every topic
+// has been painted, and the selection commands run until settled.
 
+#include "canvas/interaction/CanvasItemSelection.h"
+#include "canvas/state/Canvas.h"
+#include "canvas/state/WindowActions.h"
 #include "canvas/view/CanvasView.h"
 #include "document/Document.h"
 #include "document/PackageFolder.h"
@@ -12,11 +15,11 @@
 #include "window/DocumentScene.h"
 #include "window/DocumentWindow.h"
 
-#include "RunBenchmarks.h"
+#include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -26,10 +29,10 @@
 #include <cstdio>
 #include <memory>
 
-namespace corvantis::bench::window {
+namespace corvantis::bench {
 
 inline constexpr int kMainTopics = 10;
-inline constexpr int kChildrenPerTopic = 5;
+inline constexpr int kThemedChildrenPerTopic = 5;
 inline constexpr double kLevelDistance = 280;
 inline constexpr double kRowHeight = 64;
 
@@ -39,12 +42,12 @@ inline QColor hue(int degrees) { return QColor(QColor::fromHsv(degrees % 360, 17
 // under every topic, filled in level by level until `count` topics exist.
 // Every subtree gets rows of its own, so no two topics overlap. Styled as a
 // theme styles a map; every eleventh topic carries a note.
-inline Document mapOf(int count)
+inline Document themedMapOf(int count)
 {
     QList<int> parentOf{-1};
     QList<QList<int>> childrenOf{{}};
     for (int index = 1; index < count; ++index) {
-        const int parent = index <= kMainTopics ? 0 : (index - kMainTopics - 1) / kChildrenPerTopic + 1;
+        const int parent = index <= kMainTopics ? 0 : (index - kMainTopics - 1) / kThemedChildrenPerTopic + 1;
         parentOf.append(parent);
         childrenOf.append(QList<int>());
         childrenOf[parent].append(index);
@@ -123,9 +126,9 @@ inline Document mapOf(int count)
     return document;
 }
 
-inline bool writeMap(int count, const QString &path)
+inline bool writeMap(const Document &document, const QString &path)
 {
-    std::optional<PackageFolder> package = mapOf(count).write();
+    std::optional<PackageFolder> package = document.write();
     return package && package->write(path);
 }
 
@@ -136,11 +139,15 @@ struct Packages
     QTemporaryDir temporary{QStringLiteral("/tmp/corvantis-bench-open-XXXXXX")};
     QString folder = qEnvironmentVariable("BENCH_OPEN_MAPS", temporary.path());
 
-    QString path(int count) const { return folder + QStringLiteral("/Map %1.corvantis").arg(count); }
+    QString path(int count, const QString &name = QStringLiteral("Map")) const
+    {
+        return folder + QStringLiteral("/%1 %2.corvantis").arg(name).arg(count);
+    }
     QString emptyPath() const { return path(1); }
 
-    // In a child process: its memory never joins this one's.
-    void write(QList<int> counts) const
+    // In a child process: its memory never joins this one's. The maps are
+    // made by `make` and named `name`.
+    void write(QList<int> counts, Document (*make)(int) = themedMapOf, const QString &name = QStringLiteral("Map")) const
     {
         QDir().mkpath(folder);
         counts.prepend(1);
@@ -149,7 +156,7 @@ struct Packages
         if (child == 0) {
             bool written = true;
             for (int count : counts)
-                written = written && (QFileInfo::exists(path(count)) || writeMap(count, path(count)));
+                written = written && (QFileInfo::exists(path(count, name)) || writeMap(make(count), path(count, name)));
             _exit(written ? 0 : 1);
         }
         int status = 0;
@@ -157,8 +164,6 @@ struct Packages
             qFatal("could not write the sample packages");
     }
 };
-
-inline Packages *packages = nullptr;
 
 // Counts the paints of the canvas.
 class PaintCounter : public QObject
@@ -227,41 +232,39 @@ struct Session
     }
 };
 
-inline Session *session = nullptr;
-
-inline long residentKilobytes(const char *field)
+// Triggers the window's command and runs until the topics show the new
+// selection, a frame has been painted and the settled selection went out.
+inline void selectionChange(Session::Open &open, const QString &command, qsizetype selected)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray name = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(name.size()).trimmed().split(' ').first().toLong();
+    const auto *selection = open.view->findChild<CanvasItemSelection *>();
+    Canvas *canvas = open.window->canvas();
+    bool settled = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(canvas, &Canvas::debouncedSelectedItemsChanged, [&](const QList<CanvasItem> &items) {
+            settled = canvas->debouncedSelection().size() == selected && items.size() == selected;
+        });
+    const int paints = open.counter->paints;
+    QAction *action = open.window->actions().action(command);
+    if (!action->isEnabled())
+        qFatal("%s is disabled", qPrintable(command));
+    action->trigger();
+    runUntil([&] { return selection->shownSelection().size() == selected && open.counter->paints > paints && settled; });
+    QObject::disconnect(connection);
+    // The commands judge their enabled state from the settled selection on the next turn.
+    QApplication::processEvents();
+}
+
+// Opens the themed map of `state.range(0)` topics to its first frame, once
+// per iteration; the close is not measured.
+inline void measureOpen(benchmark::State &state, Session &session, const Packages &packages)
+{
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        Session::Open open = session.open(packages.path(count), count);
+        state.PauseTiming();
+        session.close(open);
+        state.ResumeTiming();
     }
-    return -1;
 }
 
-inline void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
-        qFatal("cannot reset the peak resident size");
-}
-
-// Writes the sample maps, then runs the registered benchmarks in an
-// offscreen application with one document scene.
-inline int runWindowBenchmarks(int argc, char **argv)
-{
-    Packages written;
-    written.write({1000, 10000, 100000});
-    packages = &written;
-
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    Session opened;
-    session = &opened;
-    return runBenchmarks(argc, argv);
-}
-
-} // namespace corvantis::bench::window
+} // namespace corvantis::bench

@@ -12,26 +12,44 @@
 // `bench_open --write-map <count> <path>` only writes such a package (to try
 // the program on it).
 
-#include "canvas/interaction/CanvasItemSelection.h"
-#include "canvas/state/Canvas.h"
-#include "canvas/state/WindowActions.h"
-#include "canvas/view/CanvasView.h"
-
+#include "RunBenchmarks.h"
 #include "WindowSession.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QAction>
-#include <QApplication>
+#include <QFile>
 
 #include <malloc.h>
 
 #include <cstdlib>
 
 using namespace corvantis;
-using namespace corvantis::bench::window;
+using namespace corvantis::bench;
 
 namespace {
+
+Packages *packages = nullptr;
+Session *session = nullptr;
+
+long residentKilobytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray name = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        qFatal("cannot reset the peak resident size");
+}
 
 void BM_OpenMemory(benchmark::State &state)
 {
@@ -51,38 +69,7 @@ void BM_OpenMemory(benchmark::State &state)
     }
 }
 
-void BM_OpenToFirstPaint(benchmark::State &state)
-{
-    const int count = int(state.range(0));
-    for (auto _ : state) {
-        Session::Open open = session->open(packages->path(count), count);
-        state.PauseTiming();
-        session->close(open);
-        state.ResumeTiming();
-    }
-}
-
-// Triggers the window's command and runs until the topics show the new
-// selection, a frame has been painted and the settled selection went out.
-void selectionChange(Session::Open &open, const QString &command, qsizetype selected)
-{
-    const auto *selection = open.view->findChild<CanvasItemSelection *>();
-    Canvas *canvas = open.window->canvas();
-    bool settled = false;
-    const QMetaObject::Connection connection =
-        QObject::connect(canvas, &Canvas::debouncedSelectedItemsChanged, [&](const QList<CanvasItem> &items) {
-            settled = canvas->debouncedSelection().size() == selected && items.size() == selected;
-        });
-    const int paints = open.counter->paints;
-    QAction *action = open.window->actions().action(command);
-    if (!action->isEnabled())
-        qFatal("%s is disabled", qPrintable(command));
-    action->trigger();
-    runUntil([&] { return selection->shownSelection().size() == selected && open.counter->paints > paints && settled; });
-    QObject::disconnect(connection);
-    // The commands judge their enabled state from the settled selection on the next turn.
-    QApplication::processEvents();
-}
+void BM_OpenToFirstPaint(benchmark::State &state) { measureOpen(state, *session, *packages); }
 
 void BM_SelectAll(benchmark::State &state)
 {
@@ -122,6 +109,14 @@ BENCHMARK(BM_DeselectAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)-
 int main(int argc, char **argv)
 {
     if (argc == 4 && QByteArray(argv[1]) == "--write-map")
-        return writeMap(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
-    return runWindowBenchmarks(argc, argv);
+        return writeMap(themedMapOf(std::atoi(argv[2])), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    Packages written;
+    written.write({1000, 10000, 100000});
+    packages = &written;
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Session opened;
+    session = &opened;
+    return runBenchmarks(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include "canvas/state/WindowActions.h"
 #include "document/Bindings.h"
 
+#include "RunBenchmarks.h"
 #include "WindowSession.h"
 
 #include <benchmark/benchmark.h>
@@ -19,9 +20,12 @@
 #include <ctime>
 
 using namespace corvantis;
-using namespace corvantis::bench::window;
+using namespace corvantis::bench;
 
 namespace {
+
+Packages *packages = nullptr;
+Session *session = nullptr;
 
 double processSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -94,5 +98,13 @@ BENCHMARK(BM_Close)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(ben
 
 int main(int argc, char **argv)
 {
-    return runWindowBenchmarks(argc, argv);
+    Packages written;
+    written.write({1000, 10000, 100000});
+    packages = &written;
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Session opened;
+    session = &opened;
+    return runBenchmarks(argc, argv);
 }

@@ -24,10 +24,12 @@
 #include "exchange/ExportController.h"
 #include "exchange/PrintController.h"
 #include "window/ActionBar.h"
+#include "window/CanvasFocusReturn.h"
 #include "window/DocumentSession.h"
 #include "window/ImageImporter.h"
 #include "window/PanelState.h"
 #include "window/PresentationHost.h"
+#include "window/SearchShortcut.h"
 #include "window/StickerPickerPresenter.h"
 #include "window/TopicCommands.h"
 #include "canvas/state/WindowActions.h"
@@ -146,6 +148,8 @@ void DocumentWindow::makeContent()
     m_searchPanel->setPresented(m_context->flag(WindowContext::Flag::IsSearchPresented));
     m_inspectorPanel->setPresented(m_context->flag(WindowContext::Flag::IsInspectorPresented));
     updateActionBar();
+    addSearchShortcut(*this, *m_context, *m_searchPanel, m_actions->action(QStringLiteral("SearchButton")));
+    new CanvasFocusReturn(*m_context, this, view);
 }
 
 void DocumentWindow::makeHosts()

@@ -1,4 +1,4 @@
-#include "window/WindowTestSupport.h"
+#include "window/MenuWindowFixture.h"
 
 #include "canvas/state/ActionEntries.h"
 #include "canvas/state/Canvas.h"
@@ -80,49 +80,9 @@ void collect(const QMenu &menu, QSet<QAction *> &into)
     }
 }
 
-// Two roots far apart, one with a child.
-Document spreadDocument()
+class DocumentMenusTest : public testing::MenuWindowFixture
 {
-    Document document = Document::makeNew();
-    Topic left = topicAt("L", std::nullopt, {-600, -300});
-    left.children = QList<Topic>{topicAt("L1", "L", {220, 0})};
-    document.contents->topics = QList<Topic>{left, topicAt("R", std::nullopt, {700, 400})};
-    return document;
-}
-
-class DocumentMenusTest : public testing::SceneFixture
-{
-protected:
-    // A window of the spread document, shown, active, its topics on the
-    // canvas and the canvas focused.
-    DocumentWindow *openWindow(const QString &name = QStringLiteral("Spread.corvantis"))
-    {
-        const QString path = folder.filePath(name);
-        EXPECT_TRUE(writeDocumentPackage(spreadDocument(), path));
-        DocumentWindow *window = scene().openDocument(path);
-        if (!window)
-            return nullptr;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        EXPECT_TRUE(QTest::qWaitFor([window] { return window->canvas()->items().size() == 3; }));
-        view(*window)->setFocus();
-        return window;
-    }
-
-    static CanvasView *view(DocumentWindow &window) { return window.findChild<CanvasView *>(); }
-    static double zoomOf(DocumentWindow &window)
-    {
-        return window.session()->model()->document().viewState->zoomScale.value_or(-1);
-    }
-    static void selectAndSettle(DocumentWindow &window, const QSet<QString> &selection)
-    {
-        window.canvas()->setSelection(selection);
-        QTest::qWait(400);
-        QCoreApplication::processEvents();
-    }
 };
-
 
 TEST_F(DocumentMenusTest, EveryMenuOfTheMenuBar)
 {
@@ -153,7 +113,7 @@ TEST_F(DocumentMenusTest, EveryMenuOfTheMenuBar)
          {"Detach Topic\tCtrl+D", "—", "Fold Topic\tCtrl+/", "Unfold Topic\tCtrl+Alt+/", "—", "▸Align Topics",
           "—", "Center Position\tCtrl+Alt+.", "Resize to Fit Content\tCtrl+Alt+="}},
         {"Help",
-         {QCoreApplication::applicationName() + " Help", "Website", "Social", "Newsletter",
+         {QCoreApplication::applicationName() + " Help\tF1", "Website", "Social", "Newsletter",
           "—", "What's New", "—", "Write a Review", "—", "Support"}},
     };
     for (const auto &[title, rows] : menus) {
