@@ -125,8 +125,12 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
             // Image files are undone and redone beside the topics, not
             // through the document value: once a whole step has run, the
             // topics that found no file look again.
-            connect(model->undoStack(), &QUndoStack::indexChanged, this,
-                    [this] { forEachTopicItem([](TopicItem *item) { item->reloadMissingImage(); }); });
+            // An editor closing as the view goes can still finish a step
+            // once the scene is deleted.
+            connect(model->undoStack(), &QUndoStack::indexChanged, this, [this] {
+                if (m_scene)
+                    forEachTopicItem([](TopicItem *item) { item->reloadMissingImage(); });
+            });
         }
     }
     applyIdealSize(m_size->idealSize());
