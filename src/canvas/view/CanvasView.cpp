@@ -301,12 +301,8 @@ void CanvasView::keepEditedTopicInView()
 void CanvasView::commitOpenEdits()
 {
     // Closing the window keeps what was typed into an open editor.
-    if (DocumentModel *model = m_environment.model()) {
+    if (DocumentModel *model = m_environment.model())
         disconnect(model, nullptr, this, nullptr);
-        // A popover that writes back as it goes must not reach the topics
-        // while they are taken down.
-        disconnect(model->undoStack(), nullptr, this, nullptr);
-    }
     QList<std::pair<TopicBinding, QString>> edits;
     forEachTopicItem([&edits](TopicItem *item) {
         if (item->isEditingLabel())
