@@ -87,7 +87,15 @@ TEST(CanvasViewZoomTest, EasedZoomFollowsEveryStepAndEndsAsTheZoomSetAtOnce)
         for (CanvasViewHarness *harness : {&eased, &direct})
             harness->view->canvasSize()->update();
         settle();
-        EXPECT_EQ(eased.reportedFrames(), direct.reportedFrames());
+        // The frames agree up to rounding: the content's place follows the
+        // size, which the eased path reached through other values.
+        const QHash<QString, Rect> directFrames = direct.reportedFrames();
+        ASSERT_EQ(eased.reportedFrames().keys().size(), directFrames.size());
+        for (const auto &[identifier, frame] : eased.reportedFrames().asKeyValueRange()) {
+            const QRectF a = frame.toQRectF(), b = directFrames.value(identifier).toQRectF();
+            for (const auto &[x, y] : {std::pair{a.x(), b.x()}, {a.y(), b.y()}, {a.width(), b.width()}, {a.height(), b.height()}})
+                EXPECT_NEAR(x, y, 1e-9) << identifier.toStdString();
+        }
         EXPECT_EQ(eased.view->sceneRect(), direct.view->sceneRect());
         const QImage easedPicture = eased.view->grab().toImage();
         const QImage directPicture = direct.view->grab().toImage();
