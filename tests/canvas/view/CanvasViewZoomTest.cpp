@@ -59,7 +59,9 @@ TEST(CanvasViewZoomTest, EasedZoomFollowsEveryStepAndEndsAsTheZoomSetAtOnce)
         clock.start();
         while (eased.view->zoom() != target && clock.elapsed() < 3000) {
             QTest::qWait(10);
-            settle();
+            // The report of the last step is queued; the next step comes
+            // from a timer, which this leaves waiting.
+            QCoreApplication::sendPostedEvents();
             ++steps;
             const double zoom = eased.view->zoom();
             const QSizeF box = eased.item("A1")->topicLayout().box.size();
