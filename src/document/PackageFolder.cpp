@@ -343,11 +343,11 @@ std::optional<PackageFolder> PackageFolder::read(const QString &path, QString *e
     return TreeReader(limits, error).readFolder(fd, QFileInfo(path).absoluteFilePath(), 0);
 }
 
-bool PackageFolder::write(const QString &path, QString *error)
+bool PackageFolder::write(const QString &path, QString *error, SafeSave::FolderSave *terms)
 {
     const bool saved = SafeSave::writeFolder(
         path, [this](const QString &folder, QString *writeError) { return writeTree(*this, folder, QString(), 0, writeError); },
-        error);
+        error, terms);
     if (saved)
         referToSaved(*this, QFileInfo(path).absoluteFilePath(), 0);
     return saved;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SafeSave.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -67,7 +69,7 @@ public:
     // (or copied) into the new package instead of being read. On success
     // every file entry, here and in shared child folders, refers to its file
     // in the saved package, so later saves need no earlier package.
-    bool write(const QString &path, QString *error = nullptr);
+    bool write(const QString &path, QString *error = nullptr, SafeSave::FolderSave *terms = nullptr);
 
     const std::map<QString, Entry> &entries() const { return m_entries; }
     bool isEmpty() const { return m_entries.empty(); }

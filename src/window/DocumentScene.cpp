@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace corvantis {
 
@@ -24,6 +25,18 @@ QString comparablePath(const QString &path)
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
+
+// A save the user asked for: another program's save of the package is
+// waited for with a busy cursor while the windows go on painting.
+struct AskedSave
+{
+    AskedSave() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~AskedSave() { QGuiApplication::restoreOverrideCursor(); }
+    AskedSave(const AskedSave &) = delete;
+    AskedSave &operator=(const AskedSave &) = delete;
+
+    SafeSave::FolderSave terms{.waiting = SafeSave::LockWaiting::Responsive};
+};
 
 QString couldNotSave(const QString &documentName)
 {
@@ -176,7 +189,7 @@ bool DocumentScene::save(DocumentWindow &window)
     if (session->isUntitled())
         return saveAs(window);
     QString reason;
-    if (session->save(&reason))
+    if (AskedSave asked; session->save(&reason, &asked.terms))
         return true;
     m_dialogs.showError(&window, couldNotSave(session->displayName()), reason);
     return false;
@@ -200,7 +213,7 @@ bool DocumentScene::saveAs(DocumentWindow &window)
         return false;
     }
     QString reason;
-    if (session->saveAs(path, &reason))
+    if (AskedSave asked; session->saveAs(path, &reason, &asked.terms))
         return true;
     m_dialogs.showError(&window, couldNotSave(session->displayName()), reason);
     return false;
@@ -214,7 +227,7 @@ bool DocumentScene::mayClose(DocumentWindow &window)
         return true;
     if (!session->isUntitled()) {
         QString reason;
-        if (session->save(&reason))
+        if (AskedSave asked; session->save(&reason, &asked.terms))
             return true;
         return m_dialogs.confirmCloseAfterFailedSave(&window, session->displayName(), reason);
     }

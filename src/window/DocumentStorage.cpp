@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace corvantis {
 
 namespace {
@@ -18,6 +20,43 @@ bool fail(QString *error, const QString &reason)
     if (error)
         *error = reason;
     return false;
+}
+
+// A folder this program may replace: named as a package and holding
+// nothing or a document's members, so that what it holds is a mind map.
+bool isReplaceablePackage(const QFileInfo &folder)
+{
+    if (!folder.isDir() || !hasPackageExtension(folder.fileName()))
+        return false;
+    const QStringList entries = QDir(folder.absoluteFilePath())
+                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return entries.isEmpty() || std::any_of(entries.cbegin(), entries.cend(), isDocumentMemberName);
+}
+
+// Where saving to `path` writes: the path, or the final target of a link
+// (or a chain of them) there. Nothing, with the reason, when that holds
+// something other than a mind map: it is never replaced, nor is anything
+// made where a link that leads nowhere points.
+std::optional<QString> packageToReplace(const QString &path, QString *error)
+{
+    const QFileInfo given(path);
+    if (given.isSymLink()) {
+        const QFileInfo target(given.canonicalFilePath());
+        if (!target.filePath().isEmpty() && isReplaceablePackage(target))
+            return target.absoluteFilePath();
+        //: Saving to a symbolic link that leads to something that is not a mind map; %1 is its path.
+        fail(error, QCoreApplication::translate("DocumentScene", "“%1” is a link to something that is not a mind map "
+                                                                 "and is not replaced.")
+                        .arg(QDir::toNativeSeparators(path)));
+        return std::nullopt;
+    }
+    if (given.exists() && !isReplaceablePackage(given)) {
+        //: Saving over something that is not a mind map; %1 is its path.
+        fail(error, QCoreApplication::translate("DocumentScene", "“%1” is not a mind map and is not replaced.")
+                        .arg(QDir::toNativeSeparators(path)));
+        return std::nullopt;
+    }
+    return given.absoluteFilePath();
 }
 
 } // namespace
@@ -56,18 +95,16 @@ std::optional<Document> readDocumentPackage(const QString &path, QString *error)
     return document;
 }
 
-bool writeDocumentPackage(const Document &document, const QString &path, QString *error)
+bool writeDocumentPackage(const Document &document, const QString &path, QString *error, SafeSave::FolderSave *terms)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !(target.isDir() && hasPackageExtension(target.absoluteFilePath())))
-        //: Saving over something that is not a mind map; %1 is its path.
-        return fail(error, QCoreApplication::translate("DocumentScene", "“%1” is not a mind map and is not replaced.")
-                               .arg(QDir::toNativeSeparators(path)));
+    const std::optional<QString> target = packageToReplace(path, error);
+    if (!target)
+        return false;
     DocumentWriteError writeError;
     std::optional<PackageFolder> package = document.write(&writeError);
     if (!package)
         return fail(error, writeError.message);
-    return package->write(path, error);
+    return package->write(*target, error, terms);
 }
 
 } // namespace corvantis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Document.h"
+#include "platform/SafeSave.h"
 
 #include <QString>
 
@@ -21,7 +22,10 @@ std::optional<Document> readDocumentPackage(const QString &path, QString *error 
 // first, so a document that cannot be encoded leaves the disk untouched;
 // then it replaces what is at `path` atomically. A path that holds something
 // other than a package (a plain file, a folder without the document
-// extension) is refused rather than replaced.
-bool writeDocumentPackage(const Document &document, const QString &path, QString *error = nullptr);
+// extension or holding no document members) is refused rather than
+// replaced; so is a symbolic link unless its final target is a package, which
+// is then what is replaced. `terms` say how to meet another save's lock.
+bool writeDocumentPackage(const Document &document, const QString &path, QString *error = nullptr,
+                          SafeSave::FolderSave *terms = nullptr);
 
 } // namespace corvantis
