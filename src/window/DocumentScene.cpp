@@ -131,6 +131,12 @@ DocumentWindow *DocumentScene::addWindow(DocumentSession *session)
     connect(session, &DocumentSession::autosaveFailed, window, [this, window](const QString &reason) {
         m_dialogs.showError(window, couldNotSave(window->session()->displayName()), reason);
     });
+    connect(session, &DocumentSession::savedWithout, window, [this, window](const QStringList &leftOut) {
+        //: A mind map was saved, but some of its image files could not be read; %1 is its name.
+        m_dialogs.showError(window, QCoreApplication::translate("DocumentScene", "“%1” was saved without some of its files.")
+                                        .arg(window->session()->displayName()),
+                            leftOut.join(QLatin1Char('\n')));
+    });
     installCommands(*window);
     installMenus(*window, window->actions(), *window->context());
     m_windows.append(window);

@@ -50,8 +50,14 @@ bool DocumentSession::save(QString *error, SafeSave::FolderSave *terms)
 
 bool DocumentSession::saveAs(const QString &path, QString *error, SafeSave::FolderSave *terms)
 {
-    if (!writeDocumentPackage(m_model.document(), path, error, terms))
+    QStringList leftOut;
+    if (!writeDocumentPackage(m_model.document(), path, error, terms, &leftOut))
         return false;
+    if (leftOut != m_toldLeftOut) {
+        m_toldLeftOut = leftOut;
+        if (!leftOut.isEmpty())
+            emit savedWithout(leftOut);
+    }
     m_autosave.stop();
     m_undoStack->setClean();
     if (path != m_filePath) {

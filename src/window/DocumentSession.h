@@ -50,6 +50,10 @@ public:
 signals:
     void modifiedChanged(bool modified);
     void filePathChanged(const QString &filePath);
+    // A save went through without the named resources (each with the
+    // reason): their files are gone or cannot be read. Told once for as long
+    // as the same ones are missing.
+    void savedWithout(const QStringList &leftOut);
     // An automatic save failed; nothing was written. (One that finds
     // another program saving the package never waits for it: it tries again
     // after the next quiet pause.)
@@ -63,6 +67,7 @@ private:
     QUndoStack *const m_undoStack;
     QString m_filePath;
     QString m_untitledName;
+    QStringList m_toldLeftOut;
     QTimer m_autosave;
 };
 

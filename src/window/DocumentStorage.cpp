@@ -95,7 +95,8 @@ std::optional<Document> readDocumentPackage(const QString &path, QString *error)
     return document;
 }
 
-bool writeDocumentPackage(const Document &document, const QString &path, QString *error, SafeSave::FolderSave *terms)
+bool writeDocumentPackage(const Document &document, const QString &path, QString *error, SafeSave::FolderSave *terms,
+                          QStringList *leftOut)
 {
     const std::optional<QString> target = packageToReplace(path, error);
     if (!target)
@@ -104,7 +105,7 @@ bool writeDocumentPackage(const Document &document, const QString &path, QString
     std::optional<PackageFolder> package = document.write(&writeError);
     if (!package)
         return fail(error, writeError.message);
-    return package->write(*target, error, terms);
+    return package->write(*target, error, terms, leftOut);
 }
 
 } // namespace corvantis

@@ -25,7 +25,9 @@ std::optional<Document> readDocumentPackage(const QString &path, QString *error 
 // extension or holding no document members) is refused rather than
 // replaced; so is a symbolic link unless its final target is a package, which
 // is then what is replaced. `terms` say how to meet another save's lock.
+// A resource whose file is gone or cannot be read is left out, the rest
+// saved, and named in `leftOut` with the reason.
 bool writeDocumentPackage(const Document &document, const QString &path, QString *error = nullptr,
-                          SafeSave::FolderSave *terms = nullptr);
+                          SafeSave::FolderSave *terms = nullptr, QStringList *leftOut = nullptr);
 
 } // namespace corvantis
