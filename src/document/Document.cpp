@@ -2,6 +2,7 @@
 
 #include "document/Migration.h"
 #include "document/ResourceManager.h"
+#include "model/ContentsXml.h"
 #include "platform/ApplicationSettings.h"
 #include "platform/plist/Plist.h"
 #include "themes/ThemeController.h"
@@ -113,11 +114,28 @@ bool readMember(const PackageFolder &package, const QString &name, Undecodable u
 // kept, an empty dictionary, which every part's decoder accepts. Nothing when
 // a present record fails to encode.
 template <typename Record>
+std::optional<QByteArray> encodeMember(const Record &record, plist::EncodeError *error)
+{
+    return plist::write(record.toPlist(), plist::Format::Xml, error);
+}
+
+// The body is written topic by topic: its value tree would need several times
+// the memory of the text a save writes.
+std::optional<QByteArray> encodeMember(const Contents &contents, plist::EncodeError *error)
+{
+    bool tooLarge = false;
+    std::optional<QByteArray> bytes = contentsXmlPlist(contents, &tooLarge);
+    if (error)
+        error->tooLarge = tooLarge;
+    return bytes;
+}
+
+template <typename Record>
 std::optional<QByteArray> memberToWrite(const QString &name, const std::optional<Record> &field,
                                         const QMap<QString, QByteArray> &undecoded, plist::EncodeError *error)
 {
     if (field)
-        return plist::write(field->toPlist(), plist::Format::Xml, error);
+        return encodeMember(*field, error);
     if (const auto kept = undecoded.constFind(name); kept != undecoded.constEnd())
         return *kept;
     return plist::write(plist::Value(plist::Dictionary()), plist::Format::Xml);

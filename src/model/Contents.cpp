@@ -1,6 +1,8 @@
 #include "model/Contents.h"
 
+#include "model/ContentsXml.h"
 #include "model/FieldCodec.h"
+#include "platform/plist/XmlPlistWriter.h"
 
 namespace corvantis {
 
@@ -33,6 +35,26 @@ plist::Value Contents::toPlist() const
     writeField(dict, keys::relationships, relationships);
     writeField(dict, keys::tags, tags);
     return plist::Value(std::move(dict));
+}
+
+std::optional<QByteArray> contentsXmlPlist(const Contents &contents, bool *tooLarge)
+{
+    using fields::writeField;
+    plist::XmlPlistStream stream;
+    stream.beginDictionary();
+    if (contents.topics && stream.key(keys::topics) && stream.beginArray()) {
+        for (const Topic &topic : *contents.topics) {
+            if (!writeTopicXml(topic, stream))
+                break;
+        }
+        stream.endArray();
+    }
+    plist::Dictionary rest;
+    writeField(rest, keys::relationships, contents.relationships);
+    writeField(rest, keys::tags, contents.tags);
+    stream.entries(rest);
+    stream.endDictionary();
+    return stream.finish(tooLarge);
 }
 
 std::optional<Contents> Contents::fromPlist(const plist::Value &value)

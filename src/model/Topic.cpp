@@ -1,8 +1,10 @@
 #include "model/Topic.h"
 
+#include "model/ContentsXml.h"
 #include "model/FieldCodec.h"
 #include "model/Uuid.h"
 #include "platform/plist/Plist.h"
+#include "platform/plist/XmlPlistWriter.h"
 
 #include <QMultiHash>
 
@@ -96,14 +98,18 @@ void writeChildren(plist::Dictionary &dict, const Topic &topic, int depth)
     dict.insert(keys::children, plist::Value(std::move(array)));
 }
 
-plist::Value encodeAt(const Topic &topic, int depth)
+// A topic's stored fields in their order, in two runs around its children:
+// the value tree and the streamed text are built from the same lists.
+void writeFieldsBeforeChildren(plist::Dictionary &dict, const Topic &topic)
 {
     using fields::writeField;
-    plist::Dictionary dict;
-    dict.reserve(14);
     writeField(dict, keys::identifier, topic.identifier);
     writeField(dict, keys::parentIdentifier, topic.parentIdentifier);
-    writeChildren(dict, topic, depth);
+}
+
+void writeFieldsAfterChildren(plist::Dictionary &dict, const Topic &topic)
+{
+    using fields::writeField;
     writeField(dict, keys::branch, topic.branch);
     writeField(dict, keys::imageName, topic.imageName);
     writeField(dict, keys::label, topic.label);
@@ -115,7 +121,39 @@ plist::Value encodeAt(const Topic &topic, int depth)
     writeField(dict, keys::fold, topic.fold);
     writeField(dict, keys::style, topic.style);
     writeField(dict, keys::tags, topic.tags);
+}
+
+plist::Value encodeAt(const Topic &topic, int depth)
+{
+    plist::Dictionary dict;
+    dict.reserve(14);
+    writeFieldsBeforeChildren(dict, topic);
+    writeChildren(dict, topic, depth);
+    writeFieldsAfterChildren(dict, topic);
     return plist::Value(std::move(dict));
+}
+
+// The stream refuses containers nested deeper than a property list may be,
+// which stops this walk long before the stack is in danger.
+bool streamAt(const Topic &topic, plist::XmlPlistStream &stream, int depth)
+{
+    plist::Dictionary fields;
+    writeFieldsBeforeChildren(fields, topic);
+    if (!stream.beginDictionary() || !stream.entries(fields))
+        return false;
+    if (topic.children) {
+        if (!stream.key(keys::children) || !stream.beginArray())
+            return false;
+        for (const Topic &child : *topic.children) {
+            if (depth >= plist::kMaxDepth || !streamAt(child, stream, depth + 1))
+                return false;
+        }
+        if (!stream.endArray())
+            return false;
+    }
+    fields = plist::Dictionary();
+    writeFieldsAfterChildren(fields, topic);
+    return stream.entries(fields) && stream.endDictionary();
 }
 
 // Equal values can still differ in the sign of a zero, which equality ignores
@@ -287,6 +325,8 @@ QStringList Topic::descendantIdentifiers() const
 }
 
 plist::Value Topic::toPlist() const { return encodeAt(*this, 1); }
+
+bool writeTopicXml(const Topic &topic, plist::XmlPlistStream &stream) { return streamAt(topic, stream, 1); }
 
 std::optional<Topic> Topic::fromPlist(const plist::Value &value)
 {

@@ -1,4 +1,5 @@
 #include "model/Contents.h"
+#include "model/ContentsXml.h"
 #include "model/Info.h"
 #include "model/ViewState.h"
 
@@ -6,6 +7,10 @@
 #include "platform/plist/Plist.h"
 
 #include <QFile>
+
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +192,59 @@ TEST(ContentsFixture, XmlAndBinaryFormsDecodeToTheSameBody)
         ASSERT_TRUE(reread);
         EXPECT_EQ(Contents::fromPlist(*reread), fromXml);
     }
+}
+
+// A chain of topics `levels` deep under one root.
+Contents chainOfDepth(int levels)
+{
+    Topic topic(QStringLiteral("L%1").arg(levels));
+    for (int level = levels - 1; level >= 1; --level) {
+        Topic parent(QStringLiteral("L%1").arg(level));
+        parent.children->append(topic);
+        topic = parent;
+    }
+    Contents contents;
+    contents.topics->append(topic);
+    return contents;
+}
+
+// The body is written topic by topic instead of from its value tree; the text
+// must be the same byte for byte, and so must what cannot be written.
+TEST(ContentsRecord, TextWrittenTopicByTopicIsTheValueTreesText)
+{
+    Contents odd;
+    Topic quirky(QStringLiteral("Q"));
+    quirky.label = QStringLiteral("a <b> & c\u0001\uFFFE end");
+    quirky.position = Point{-0.0, std::numeric_limits<double>::quiet_NaN()};
+    quirky.fold = true;
+    quirky.note = QString();
+    quirky.children.reset();
+    odd.topics->append(quirky);
+    odd.topics->append(Topic());
+    odd.relationships.reset();
+    Contents noTopics;
+    noTopics.topics.reset();
+
+    std::vector<std::pair<const char *, Contents>> bodies = {
+        {"new", Contents()},
+        {"odd fields", odd},
+        {"no topic list", noTopics},
+        {"fixture", *Contents::fromPlist(*plist::read(fixture("contents.xml.plist")))},
+    };
+    // The deepest chain the writer takes, and one level more.
+    int writable = 2;
+    while (plist::write(chainOfDepth(writable + 1).toPlist(), plist::Format::Xml))
+        ++writable;
+    bodies.emplace_back("deepest", chainOfDepth(writable));
+    bodies.emplace_back("too deep", chainOfDepth(writable + 1));
+    bodies.emplace_back("far too deep", chainOfDepth(writable + 300));
+
+    for (const auto &[name, body] : bodies) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(contentsXmlPlist(body), plist::write(body.toPlist(), plist::Format::Xml));
+    }
+    EXPECT_TRUE(contentsXmlPlist(chainOfDepth(writable)));
+    EXPECT_FALSE(contentsXmlPlist(chainOfDepth(writable + 1)));
 }
 
 } // namespace
