@@ -461,6 +461,52 @@ bool moveEntry(const QString &from, const QString &to, std::optional<SwapStep> s
     return true;
 }
 
+// Cleans what an interrupted save left beside the package at `target`
+// (resolved), whose lock is held.
+bool recoverHeld(const QString &target, QString *error)
+{
+    const QFileInfo targetInfo(target);
+    const QString folder = targetInfo.absolutePath();
+    const QString name = targetInfo.fileName();
+    bool ok = true;
+    QString newestBackup;
+    qint64 newestTime = 0;
+    QStringList backups;
+    const QStringList siblings =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &sibling : siblings) {
+        const QString siblingPath = folder + QLatin1Char('/') + sibling;
+        if (isLeftoverOf(sibling, name, "saving")) {
+            if (!removeTree(siblingPath)) {
+                setError(error, QCoreApplication::translate("SafeSave", "Could not remove “%1”.").arg(siblingPath));
+                ok = false;
+            }
+        } else if (isLeftoverOf(sibling, name, "backup")) {
+            backups.append(siblingPath);
+            const qint64 time = QFileInfo(siblingPath).lastModified().toMSecsSinceEpoch();
+            if (newestBackup.isEmpty() || time > newestTime) {
+                newestBackup = siblingPath;
+                newestTime = time;
+            }
+        }
+    }
+
+    if (!exists(target) && !newestBackup.isEmpty()) {
+        //: Opening a mind map whose interrupted save left only its previous version; %1 is the reason.
+        const QString failure = QCoreApplication::translate("SafeSave", "Could not put the previous version back: %1");
+        if (!moveEntry(newestBackup, target, std::nullopt, failure, error) || !syncFolder(folder, error, target))
+            return false;
+        backups.removeOne(newestBackup);
+    }
+    for (const QString &backup : std::as_const(backups)) {
+        if (!removeTree(backup)) {
+            setError(error, QCoreApplication::translate("SafeSave", "Could not remove “%1”.").arg(backup));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
@@ -618,13 +664,11 @@ bool recoverFolder(const QString &path, QString *error)
     const std::optional<QString> resolved = resolvedPackagePath(path);
     if (!resolved)
         return true;
-    const QString target = *resolved;
-    const QFileInfo targetInfo(target);
+    const QFileInfo targetInfo(*resolved);
     const QString folder = targetInfo.absolutePath();
-    const QString name = targetInfo.fileName();
 
     // Never waits: a save going on elsewhere holds what is beside the package.
-    PackageLock lock(folder, name);
+    PackageLock lock(folder, targetInfo.fileName());
     switch (lock.take(LockWaiting::None)) {
     case PackageLock::Outcome::Taken:
         break;
@@ -635,44 +679,25 @@ bool recoverFolder(const QString &path, QString *error)
                             .arg(folder, systemError(errno)));
         return false;
     }
+    return recoverHeld(*resolved, error);
+}
 
-    bool ok = true;
-    QString newestBackup;
-    qint64 newestTime = 0;
-    QStringList backups;
-    const QStringList siblings =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &sibling : siblings) {
-        const QString siblingPath = folder + QLatin1Char('/') + sibling;
-        if (isLeftoverOf(sibling, name, "saving")) {
-            if (!removeTree(siblingPath)) {
-                setError(error, QCoreApplication::translate("SafeSave", "Could not remove “%1”.").arg(siblingPath));
-                ok = false;
-            }
-        } else if (isLeftoverOf(sibling, name, "backup")) {
-            backups.append(siblingPath);
-            const qint64 time = QFileInfo(siblingPath).lastModified().toMSecsSinceEpoch();
-            if (newestBackup.isEmpty() || time > newestTime) {
-                newestBackup = siblingPath;
-                newestTime = time;
-            }
+void readFolder(const QString &path, const std::function<void()> &reader, LockWaiting waiting)
+{
+    const std::optional<QString> resolved = resolvedPackagePath(path);
+    if (resolved) {
+        const QFileInfo targetInfo(*resolved);
+        PackageLock lock(targetInfo.absolutePath(), targetInfo.fileName());
+        if (lock.take(waiting) == PackageLock::Outcome::Taken) {
+            // Leftovers that cannot be removed do not keep the package from
+            // being read.
+            if (QString error; !recoverHeld(*resolved, &error))
+                qWarning("%s", qPrintable(error));
+            reader();
+            return;
         }
     }
-
-    if (!exists(target) && !newestBackup.isEmpty()) {
-        //: Opening a mind map whose interrupted save left only its previous version; %1 is the reason.
-        const QString failure = QCoreApplication::translate("SafeSave", "Could not put the previous version back: %1");
-        if (!moveEntry(newestBackup, target, std::nullopt, failure, error) || !syncFolder(folder, error, target))
-            return false;
-        backups.removeOne(newestBackup);
-    }
-    for (const QString &backup : std::as_const(backups)) {
-        if (!removeTree(backup)) {
-            setError(error, QCoreApplication::translate("SafeSave", "Could not remove “%1”.").arg(backup));
-            ok = false;
-        }
-    }
-    return ok;
+    reader();
 }
 
 bool isLeftoverName(const QString &fileName)

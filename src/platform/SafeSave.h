@@ -61,6 +61,14 @@ bool writeFolder(const QString &path, const FolderWriter &writer, QString *error
 // fails.
 bool recoverFolder(const QString &path, QString *error = nullptr);
 
+// Runs `reader` holding the lock a save of the package at `path` holds
+// (waiting for a save going on elsewhere as `waiting` says), after cleaning
+// what an interrupted save left as recoverFolder does: a read never meets
+// another program's save between its two renames. Where the lock cannot be
+// had (a folder this user may not write to, a save outlasting the wait) the
+// reader runs all the same.
+void readFolder(const QString &path, const std::function<void()> &reader, LockWaiting waiting = LockWaiting::Blocking);
+
 // Whether a file name is one of the temporaries or backups above, which must
 // never be taken for a document.
 bool isLeftoverName(const QString &fileName);

@@ -26,14 +26,14 @@ QString comparablePath(const QString &path)
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
-// A save the user asked for: another program's save of the package is
-// waited for with a busy cursor while the windows go on painting.
-struct AskedSave
+// A save or an open the user asked for: another program's save of the
+// package is waited for with a busy cursor while the windows go on painting.
+struct UserRequest
 {
-    AskedSave() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~AskedSave() { QGuiApplication::restoreOverrideCursor(); }
-    AskedSave(const AskedSave &) = delete;
-    AskedSave &operator=(const AskedSave &) = delete;
+    UserRequest() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~UserRequest() { QGuiApplication::restoreOverrideCursor(); }
+    UserRequest(const UserRequest &) = delete;
+    UserRequest &operator=(const UserRequest &) = delete;
 
     SafeSave::FolderSave terms{.waiting = SafeSave::LockWaiting::Responsive};
 };
@@ -106,7 +106,11 @@ DocumentWindow *DocumentScene::openDocument(const QString &path, QWidget *dialog
         return open;
     }
     QString reason;
-    std::optional<Document> document = readDocumentPackage(absolutePath, &reason);
+    std::optional<Document> document;
+    {
+        const UserRequest request;
+        document = readDocumentPackage(absolutePath, &reason, request.terms.waiting);
+    }
     if (!document) {
         //: A mind map could not be opened; %1 is its file name.
         m_dialogs.showError(dialogParent, QCoreApplication::translate("DocumentScene", "“%1” could not be opened.")
@@ -195,7 +199,7 @@ bool DocumentScene::save(DocumentWindow &window)
     if (session->isUntitled())
         return saveAs(window);
     QString reason;
-    if (AskedSave asked; session->save(&reason, &asked.terms))
+    if (UserRequest asked; session->save(&reason, &asked.terms))
         return true;
     m_dialogs.showError(&window, couldNotSave(session->displayName()), reason);
     return false;
@@ -219,7 +223,7 @@ bool DocumentScene::saveAs(DocumentWindow &window)
         return false;
     }
     QString reason;
-    if (AskedSave asked; session->saveAs(path, &reason, &asked.terms))
+    if (UserRequest asked; session->saveAs(path, &reason, &asked.terms))
         return true;
     m_dialogs.showError(&window, couldNotSave(session->displayName()), reason);
     return false;
@@ -233,7 +237,7 @@ bool DocumentScene::mayClose(DocumentWindow &window)
         return true;
     if (!session->isUntitled()) {
         QString reason;
-        if (AskedSave asked; session->save(&reason, &asked.terms))
+        if (UserRequest asked; session->save(&reason, &asked.terms))
             return true;
         return m_dialogs.confirmCloseAfterFailedSave(&window, session->displayName(), reason);
     }

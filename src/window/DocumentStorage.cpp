@@ -59,14 +59,8 @@ std::optional<QString> packageToReplace(const QString &path, QString *error)
     return given.absoluteFilePath();
 }
 
-} // namespace
-
-std::optional<Document> readDocumentPackage(const QString &path, QString *error)
+std::optional<Document> readUnderLock(const QString &path, QString *error)
 {
-    // Leftovers that cannot be removed do not keep the document from opening.
-    if (QString recoveryError; !SafeSave::recoverFolder(path, &recoveryError))
-        qWarning("%s", qPrintable(recoveryError));
-
     const QFileInfo info(path);
     if (!info.exists()) {
         //: Opening a mind map that is not there.
@@ -92,6 +86,15 @@ std::optional<Document> readDocumentPackage(const QString &path, QString *error)
         fail(error, *tooLarge);
         document.reset();
     }
+    return document;
+}
+
+} // namespace
+
+std::optional<Document> readDocumentPackage(const QString &path, QString *error, SafeSave::LockWaiting waiting)
+{
+    std::optional<Document> document;
+    SafeSave::readFolder(path, [&] { document = readUnderLock(path, error); }, waiting);
     return document;
 }
 

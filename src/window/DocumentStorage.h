@@ -11,12 +11,14 @@ namespace corvantis {
 
 // Reading and saving document packages on disk.
 
-// Opens the package at `path`. First cleans what an interrupted save left
-// beside it (a half-written copy is removed; a package found only as its
-// backup is put back), then reads the folder within the package limits and
-// decodes the document. On failure, `error` says why; the package itself is
-// never changed by reading it.
-std::optional<Document> readDocumentPackage(const QString &path, QString *error = nullptr);
+// Opens the package at `path`, holding its save lock as a save does
+// (waiting for another program's save as `waiting` says). First cleans
+// what an interrupted save left beside it (a half-written copy is removed; a
+// package found only as its backup is put back), then reads the folder
+// within the package limits and decodes the document. On failure, `error`
+// says why; the package itself is never changed by reading it.
+std::optional<Document> readDocumentPackage(const QString &path, QString *error = nullptr,
+                                            SafeSave::LockWaiting waiting = SafeSave::LockWaiting::Blocking);
 
 // Saves the document as the package at `path`: the whole package is built
 // first, so a document that cannot be encoded leaves the disk untouched;

@@ -2,7 +2,14 @@
 
 #include "window/DocumentStorage.h"
 
+#include "support/RerunTest.h"
+
+#include <QTest>
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include <csignal>
 #include <cstring>
@@ -149,6 +156,46 @@ TEST_F(DocumentStorageTest, LinksAreSavedThroughOnlyToAPackage)
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->contents->topics->size(), 2);
     EXPECT_EQ(snapshot(folder.filePath("Photos")), (QMap<QString, QByteArray>{{"/beach.jpg", "beach"}, {"/hills.jpg", "hills"}}));
+}
+
+TEST_F(DocumentStorageTest, OpenDuringAnotherProgramsSaveWaitsForIt)
+{
+    // The other program: stops between moving the package aside and moving
+    // its new one in, until told to go on.
+    const QString signalPath = qEnvironmentVariable("CORVANTIS_SAVE_SIGNALS");
+    if (!signalPath.isEmpty()) {
+        SafeSave::setPauseForTesting([&](SafeSave::SwapStep step) {
+            if (step != SafeSave::SwapStep::MoveNewIntoPlace)
+                return;
+            QFile(signalPath + "/between").open(QIODevice::WriteOnly);
+            while (!QFile::exists(signalPath + "/go"))
+                QThread::msleep(5);
+        });
+        QString error;
+        EXPECT_TRUE(writeDocumentPackage(documentWithNotes(2, "theirs"), qEnvironmentVariable("CORVANTIS_SAVE_PACKAGE"),
+                                         &error))
+            << error.toStdString();
+        SafeSave::setPauseForTesting(nullptr);
+        return;
+    }
+    QTemporaryDir signalFolder;
+    QProcessEnvironment environment;
+    environment.insert("CORVANTIS_SAVE_SIGNALS", signalFolder.path());
+    environment.insert("CORVANTIS_SAVE_PACKAGE", path);
+    const std::unique_ptr<QProcess> saver = testing::startThisTestAgain({}, environment);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(signalFolder.filePath("between")); }, 30000));
+    ASSERT_FALSE(QFile::exists(path));
+    // Told to go on only once this open has begun.
+    std::thread go([&] {
+        QThread::msleep(200);
+        QFile(signalFolder.filePath("go")).open(QIODevice::WriteOnly);
+    });
+    QString error;
+    const std::optional<Document> read = readDocumentPackage(path, &error);
+    go.join();
+    testing::expectPassed(*saver);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->contents->topics->size(), 2);
 }
 
 } // namespace corvantis
