@@ -4,7 +4,9 @@
 #include "actions/TopicClipboardCommands.h"
 #include "themes/ThemeController.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 
 namespace corvantis {
 
@@ -25,7 +27,12 @@ QString PasteButton::title()
 
 void PasteButton::perform(WindowContext &context)
 {
-    pasteTopic(context, ThemeController::shared());
+    const std::optional<QString> refusal = pasteTopic(context, ThemeController::shared());
+    if (!refusal)
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, title(), *refusal, QMessageBox::Ok, QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 } // namespace corvantis

@@ -6,7 +6,9 @@
 #include "canvas/state/Canvas.h"
 #include "canvas/state/CanvasItemQueries.h"
 #include "canvas/state/DocumentEdit.h"
+#include "canvas/state/DrawableMapSize.h"
 #include "canvas/state/EditResponder.h"
+#include "canvas/state/LabelEditing.h"
 #include "canvas/state/TopicPlacement.h"
 #include "canvas/state/WindowContext.h"
 #include "canvas/view/StickerLookup.h"
@@ -15,7 +17,11 @@
 #include "platform/plist/Plist.h"
 #include "themes/ThemeController.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace corvantis {
 
@@ -134,6 +140,54 @@ std::optional<QString> pasteAsRoot(DocumentEdit &edit, const Topic &source, cons
     return copy.identifier;
 }
 
+// The topics of a subtree, counting at most `limit + 1`, and how many
+// levels it spans (1 for a lone topic).
+struct SubtreeSize
+{
+    qsizetype topics = 0;
+    int height = 0;
+};
+
+void measure(const Topic &topic, int depth, qsizetype limit, SubtreeSize &size)
+{
+    ++size.topics;
+    size.height = std::max(size.height, depth);
+    if (!topic.children || depth >= plist::kMaxDepth)
+        return;
+    for (const Topic &child : *topic.children) {
+        if (size.topics > limit)
+            return;
+        measure(child, depth + 1, limit, size);
+    }
+}
+
+// Why pasting `source` into each target (or as a root when there is none)
+// would make a map that could not be opened or saved again; nothing when it
+// fits.
+std::optional<QString> pasteProblem(const Document &document, const Topic &source, const QList<CanvasItem> &targets)
+{
+    SubtreeSize size;
+    measure(source, 1, kMaxDrawnTopics, size);
+    const qsizetype copies = std::max<qsizetype>(1, targets.size());
+    const qsizetype present = countTopics(document, kMaxDrawnTopics);
+    if (size.topics > kMaxDrawnTopics || present + size.topics * copies > kMaxDrawnTopics) {
+        //: Refusing a paste; %1 is the most topics a mind map may hold.
+        return QCoreApplication::translate("PasteButton", "Pasting would give the mind map more than %1 topics, "
+                                                          "more than can be shown. Nothing was pasted.")
+            .arg(QLocale().toString(kMaxDrawnTopics));
+    }
+    int deepestTarget = 0;
+    for (const CanvasItem &target : targets)
+        deepestTarget = std::max(deepestTarget, int(target.topic.path().size()));
+    if (deepestTarget + size.height > kMaxTopicDepth) {
+        //: Refusing a paste; %1 is the deepest a topic may be nested.
+        return QCoreApplication::translate("PasteButton", "Pasting would nest topics deeper than %1 levels, "
+                                                          "which could not be saved. Nothing was pasted.")
+            .arg(kMaxTopicDepth);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void copyTopic(WindowContext &context)
@@ -147,6 +201,7 @@ void cutTopic(WindowContext &context)
 {
     if (EditResponder::trySend(StandardAction::cut))
         return;
+    endLabelEditing(context);
     const std::optional<CanvasItem> cut = copyFirstSelected(context);
     Canvas *canvas = context.canvas();
     if (!cut || !canvas)
@@ -162,21 +217,24 @@ void cutTopic(WindowContext &context)
     edit.commit(CutButton::title());
 }
 
-void pasteTopic(WindowContext &context, ThemeController &colors)
+std::optional<QString> pasteTopic(WindowContext &context, ThemeController &colors)
 {
     if (EditResponder::trySend(StandardAction::paste))
-        return;
+        return std::nullopt;
+    endLabelEditing(context);
     Canvas *canvas = context.canvas();
     if (!canvas)
-        return;
+        return std::nullopt;
     std::optional<TopicClipboard::CopiedTopics> copied = TopicClipboard::readTopics();
     DocumentEdit edit(context.documentModel());
     if (!copied || !edit.hasDocument())
-        return;
-    PastedImages(copied->images, edit).resolve(copied->topic);
-
+        return std::nullopt;
     const QList<CanvasItem> items = canvas->items();
     const QList<CanvasItem> targets = selectedItems(canvas->selection(), items);
+    if (std::optional<QString> problem = pasteProblem(edit.document(), copied->topic, targets))
+        return problem;
+    PastedImages(copied->images, edit).resolve(copied->topic);
+
     std::optional<QString> lastInserted;
     if (targets.isEmpty()) {
         lastInserted = pasteAsRoot(edit, copied->topic, items);
@@ -189,6 +247,7 @@ void pasteTopic(WindowContext &context, ThemeController &colors)
     edit.commit(PasteButton::title());
     if (lastInserted)
         canvas->setSelection({*lastInserted});
+    return std::nullopt;
 }
 
 } // namespace corvantis

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 namespace corvantis {
 
 class ThemeController;
@@ -28,6 +32,9 @@ void cutTopic(WindowContext &context);
 // document holds that file with the same bytes or names a sticker; a file
 // carried on the clipboard that is an image is added under a new name; any
 // other name is dropped.
-void pasteTopic(WindowContext &context, ThemeController &colors);
+//
+// A paste that would give the map more topics than it may hold, or nest
+// topics deeper than it can store, changes nothing: the reason comes back.
+std::optional<QString> pasteTopic(WindowContext &context, ThemeController &colors);
 
 } // namespace corvantis

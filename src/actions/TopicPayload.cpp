@@ -12,7 +12,8 @@ namespace {
 std::optional<QByteArray> writeBinary(const plist::Value &value)
 {
     std::optional<QByteArray> data = plist::write(value, plist::Format::Binary);
-    if (!data || data->size() > kMaxPasteboardPayloadSize)
+    // What the paste would refuse is not copied.
+    if (!data || !plist::binaryReadsWithin(*data, kMaxPasteboardPayloadSize))
         return std::nullopt;
     return data;
 }
@@ -21,7 +22,7 @@ std::optional<plist::Value> readBounded(const QByteArray &data)
 {
     if (data.isEmpty() || data.size() > kMaxPasteboardPayloadSize)
         return std::nullopt;
-    return plist::read(data);
+    return plist::read(data, nullptr, kMaxPasteboardPayloadSize);
 }
 
 void appendOutline(const Topic &topic, int depth, QStringList &lines)

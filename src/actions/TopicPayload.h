@@ -15,7 +15,8 @@ namespace corvantis {
 // another shape or nested too deep reads as nothing.
 
 // One topic with its subtree as a binary property list; nothing when the
-// topic cannot be written or the result exceeds kMaxPasteboardPayloadSize.
+// topic cannot be written, or when the result exceeds
+// kMaxPasteboardPayloadSize or the budget of reading it back.
 std::optional<QByteArray> encodeTopicPayload(const Topic &topic);
 // The topic such data holds, decoded with the model's fallbacks; nothing for
 // data over kMaxPasteboardPayloadSize or that is no topic.

@@ -9,9 +9,13 @@
 
 #include <QCoreApplication>
 
+#include <type_traits>
+
 namespace corvantis {
 
 namespace {
+
+constexpr qint64 kMiB = 1024 * 1024;
 
 namespace members {
 const QString info = QStringLiteral("Info.plist");
@@ -60,6 +64,17 @@ std::optional<QByteArray> memberBytes(const PackageFolder &package, const QStrin
                         .arg(name));
         return std::nullopt;
     }
+    // Refused by its size before it is read: a part this large is not
+    // damaged, only more than the reader takes in.
+    if (file->size() > plist::kMaxInputSize) {
+        //: Opening a document one of whose files is over the size limit; %1 is the file name, %2 its size and %3 the limit, both in MB.
+        fail(error, QCoreApplication::translate("Document", "The document’s part “%1” is %2 MB, larger than this "
+                                                            "program can open (%3 MB).")
+                        .arg(name)
+                        .arg((file->size() + kMiB - 1) / kMiB)
+                        .arg(plist::kMaxInputSize / kMiB));
+        return std::nullopt;
+    }
     QString reason;
     std::optional<QByteArray> bytes = file->read(&reason);
     if (!bytes) {
@@ -78,13 +93,23 @@ enum class Undecodable { Refuses, KeepsBytes };
 // is missing, unreadable, or does not decode and its part may not fall back.
 template <typename Record>
 bool readMember(const PackageFolder &package, const QString &name, Undecodable undecodable,
-                std::optional<Record> &field, QMap<QString, QByteArray> &undecoded, DocumentReadError *error)
+                std::optional<Record> &field, QMap<QString, QByteArray> &undecoded, DocumentReadError *error,
+                qsizetype maxTopics = 0)
 {
     std::optional<QByteArray> bytes = memberBytes(package, name, error);
     if (!bytes)
         return false;
     plist::DecodeError decodeError;
     const std::optional<plist::Value> value = plist::read(*bytes, &decodeError);
+    // The topics are counted in the stored form, before any is built: a
+    // body over the bound costs no more than its values.
+    if constexpr (std::is_same_v<Record, Contents>) {
+        if (value && Contents::storedTopicCount(*value, maxTopics) > maxTopics) {
+            if (error)
+                error->tooManyTopics = true;
+            return fail(error, QString());
+        }
+    }
     // A part without a fallback never needs its text again: a large body's
     // text goes before its records are built from the values.
     if (undecodable == Undecodable::Refuses)
@@ -187,7 +212,7 @@ Document Document::makeNew()
     return document;
 }
 
-std::optional<Document> Document::read(const PackageFolder &package, DocumentReadError *error)
+std::optional<Document> Document::read(const PackageFolder &package, DocumentReadError *error, qsizetype maxTopics)
 {
     Document document;
     QMap<QString, QByteArray> &undecoded = document.undecodedMembers;
@@ -206,7 +231,8 @@ std::optional<Document> Document::read(const PackageFolder &package, DocumentRea
     if (!readMember(package, members::viewState, Undecodable::KeepsBytes, document.viewState, undecoded, error)
         // The body has no fallback: without it the map would open empty, and
         // a save after an edit would write the new topics over the old ones.
-        || !readMember(package, members::contents, Undecodable::Refuses, document.contents, undecoded, error)
+        || !readMember(package, members::contents, Undecodable::Refuses, document.contents, undecoded, error,
+                       maxTopics)
         || !readMember(package, members::theme, Undecodable::KeepsBytes, document.theme, undecoded, error)) {
         return std::nullopt;
     }

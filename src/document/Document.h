@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,9 @@ std::optional<DocumentVersion> documentVersionFromRaw(std::int64_t raw);
 struct DocumentReadError
 {
     QString message;
+    // The body holds more topics than the reader was allowed; the message is
+    // left for the caller, which knows why it bounds them.
+    bool tooManyTopics = false;
 };
 
 // A document that cannot be saved as it stands: a part fails to encode (a
@@ -66,8 +70,11 @@ struct Document
 
     // Reads a package folder (migrating older formats), or fails. A version,
     // view state or theme that does not decode leaves its part absent; a body
-    // that does not decode refuses the package.
-    static std::optional<Document> read(const PackageFolder &package, DocumentReadError *error = nullptr);
+    // that does not decode, or whose stored form holds more than `maxTopics`
+    // topics, refuses the package (the topics are counted before any is
+    // decoded).
+    static std::optional<Document> read(const PackageFolder &package, DocumentReadError *error = nullptr,
+                                        qsizetype maxTopics = std::numeric_limits<qsizetype>::max());
 
     // Builds the whole package anew. A part that is absent is written from
     // its kept undecoded bytes, or else as an empty dictionary, so the package

@@ -2,7 +2,10 @@
 
 #include "model/ContentsXml.h"
 #include "model/FieldCodec.h"
+#include "platform/plist/Plist.h"
 #include "platform/plist/XmlPlistWriter.h"
+
+#include <utility>
 
 namespace corvantis {
 
@@ -12,6 +15,7 @@ const QString topics = QStringLiteral("Topics");
 // The stored key is the singular word.
 const QString relationships = QStringLiteral("Relationship");
 const QString tags = QStringLiteral("Tags");
+const QString children = QStringLiteral("Children");
 } // namespace keys
 
 // A missing list decodes as an empty one.
@@ -67,6 +71,30 @@ std::optional<Contents> Contents::fromPlist(const plist::Value &value)
         || !readList(*dict, keys::relationships, contents.relationships) || !readList(*dict, keys::tags, contents.tags))
         return std::nullopt;
     return contents;
+}
+
+qsizetype Contents::storedTopicCount(const plist::Value &value, qsizetype limit)
+{
+    const plist::Dictionary *dict = value.asDictionary();
+    const plist::Value *roots = dict ? dict->find(keys::topics) : nullptr;
+    if (!roots || !roots->asArray())
+        return 0;
+    // By hand rather than by recursion, bounded as the stored form is.
+    QList<std::pair<const plist::Array *, int>> pending{{roots->asArray(), 1}};
+    qsizetype count = 0;
+    while (!pending.isEmpty() && count <= limit) {
+        const auto [topics, depth] = pending.takeLast();
+        for (const plist::Value &element : *topics) {
+            const plist::Dictionary *topic = element.asDictionary();
+            if (!topic)
+                continue;
+            ++count;
+            const plist::Value *children = depth < plist::kMaxDepth ? topic->find(keys::children) : nullptr;
+            if (children && children->asArray() && !children->asArray()->empty())
+                pending.append({children->asArray(), depth + 1});
+        }
+    }
+    return count;
 }
 
 std::size_t qHash(const Contents &contents, std::size_t seed)

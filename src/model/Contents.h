@@ -22,6 +22,11 @@ struct Contents
     plist::Value toPlist() const;
     // One element that fails to decode fails the whole body.
     static std::optional<Contents> fromPlist(const plist::Value &value);
+    // The topics a body's stored form holds (every dictionary in the topic
+    // lists, at most plist::kMaxDepth levels down), counting at most
+    // `limit + 1`, so that a body can be refused for its size before any
+    // topic is decoded.
+    static qsizetype storedTopicCount(const plist::Value &value, qsizetype limit);
 
     bool operator==(const Contents &) const = default;
 };

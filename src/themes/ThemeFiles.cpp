@@ -134,7 +134,12 @@ std::optional<Theme> readThemeFile(const QString &path, QString *whyRefused)
         refuse(whyRefused, QCoreApplication::translate("ThemeController", "It is larger than a theme file can be (1 MB)."));
         return std::nullopt;
     }
-    const std::optional<plist::Value> value = plist::read(bytes);
+    return decodeThemeFile(bytes, whyRefused);
+}
+
+std::optional<Theme> decodeThemeFile(const QByteArray &bytes, QString *whyRefused)
+{
+    const std::optional<plist::Value> value = plist::read(bytes, nullptr, kMaxThemeFileSize);
     if (!value) {
         refuse(whyRefused, QCoreApplication::translate("ThemeController", "It is not a property list."));
         return std::nullopt;
@@ -164,6 +169,11 @@ std::optional<ThemeStoreError> writeEncoded(const Theme &theme, const QString &p
     const std::optional<QByteArray> bytes = plist::write(theme.toPlist(), plist::Format::Xml);
     if (!bytes)
         return ThemeStoreError{QCoreApplication::translate("ThemeController", "The theme could not be encoded.")};
+    // The store's reader would refuse it, and the theme would vanish.
+    if (bytes->size() > kMaxThemeFileSize) {
+        return ThemeStoreError{QCoreApplication::translate(
+            "ThemeController", "Stored, it would be larger than a theme file can be (1 MB).")};
+    }
     QString reason;
     const bool written = write(path, *bytes, &reason);
     advanceThemeStoreGeneration();

@@ -48,6 +48,8 @@ inline constexpr int kMaxThemeNesting = 8;
 // holding none of a theme's keys give no theme; `whyRefused` then says why,
 // worded to follow the file's name.
 std::optional<Theme> readThemeFile(const QString &path, QString *whyRefused = nullptr);
+// The decoding part of readThemeFile, for bytes already read.
+std::optional<Theme> decodeThemeFile(const QByteArray &bytes, QString *whyRefused = nullptr);
 
 // Encodes the theme as an XML property list and replaces the file at `path`
 // with it; the previous file stays whole on failure.

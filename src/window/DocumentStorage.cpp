@@ -79,9 +79,9 @@ std::optional<Document> readUnderLock(const QString &path, QString *error)
         return std::nullopt;
     }
     DocumentReadError readError;
-    std::optional<Document> document = Document::read(*package, &readError);
+    std::optional<Document> document = Document::read(*package, &readError, kMaxDrawnTopics);
     if (!document)
-        fail(error, readError.message);
+        fail(error, readError.tooManyTopics ? tooManyTopicsToDraw() : readError.message);
     else if (const std::optional<QString> tooLarge = tooLargeToDraw(*document)) {
         fail(error, *tooLarge);
         document.reset();

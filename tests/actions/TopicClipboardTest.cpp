@@ -3,6 +3,7 @@
 #include "actions/TopicClipboard.h"
 #include "actions/TopicClipboardCommands.h"
 #include "actions/TopicPayload.h"
+#include "canvas/state/DrawableMapSize.h"
 #include "support/ImageBytes.h"
 
 #include <QLineEdit>
@@ -120,6 +121,40 @@ TEST_F(TopicClipboardTest, ClipboardCommandsGoToAFocusedEditorFirst)
     pasteTopic(*context, colors);
     EXPECT_EQ(editor.text(), QStringLiteral("textlabel "));
     EXPECT_TRUE(document() == before);
+}
+
+// A chain of `height` topics, each the only child of the one before.
+Topic chainOf(int height)
+{
+    Topic chain(QStringLiteral("C%1").arg(height));
+    for (int level = height - 1; level >= 1; --level) {
+        Topic parent(QStringLiteral("C%1").arg(level));
+        parent.children = QList<Topic>{chain};
+        chain = parent;
+    }
+    return chain;
+}
+
+// Whatever a paste makes must save: a chain that would reach deeper than the
+// stored form holds is refused with its reason, the map unchanged; the same
+// chain fits as a root.
+TEST_F(TopicClipboardTest, PasteThatWouldNestTooDeepChangesNothing)
+{
+    ASSERT_TRUE(TopicClipboard::writeTopics(chainOf(kMaxTopicDepth), nullptr));
+    select({"A"});
+    const Document before = document();
+    const int steps = undoStack().count();
+
+    const std::optional<QString> refusal = pasteTopic(*context, colors);
+    ASSERT_TRUE(refusal);
+    EXPECT_TRUE(refusal->contains("deeper than 254 levels")) << refusal->toStdString();
+    EXPECT_TRUE(document() == before);
+    EXPECT_EQ(undoStack().count(), steps);
+
+    select({});
+    EXPECT_FALSE(pasteTopic(*context, colors));
+    EXPECT_EQ(undoStack().count(), steps + 1);
+    EXPECT_TRUE(document().write());
 }
 
 TEST_F(TopicClipboardTest, PasteIntoThreeTargetsGivesFreshIdentifiersSuccessiveColoursAndOneUndoStep)

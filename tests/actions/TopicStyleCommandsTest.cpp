@@ -34,7 +34,9 @@ TEST_F(TopicStyleCommandsTest, CopyStyleReplacesTheClipboardWithTheTopicWithoutI
     copyTopicStyle(*context);
 
     const QByteArray data = clipboardData(PasteboardType::topicstyle());
-    const plist::Dictionary *style = plist::read(data)->asDictionary()->find("Style")->asDictionary();
+    const std::optional<plist::Value> payload = plist::read(data);
+    ASSERT_TRUE(payload);
+    const plist::Dictionary *style = payload->asDictionary()->find("Style")->asDictionary();
     EXPECT_FALSE(style->contains("Max Layout Width"));
     EXPECT_TRUE(style->contains("Font Name"));
     EXPECT_EQ(identifiersOf(*decodeTopicPayload(data)->children), (QStringList{"A1", "A2"}));

@@ -413,3 +413,21 @@ TEST(PackageWrite, CopiesAreEqualAndShareTheirResources)
     copy.resourceManager = std::make_shared<ResourceManager>(document.resourceManager->folder());
     EXPECT_NE(copy, document);
 }
+
+// The topics are counted in the stored form, nested ones included; a body
+// with one topic over the bound is refused before any topic is decoded.
+TEST(PackageReadWrite, BodyOverTheTopicBoundIsRefused)
+{
+    Document document = Document::makeNew();
+    Topic root(QStringLiteral("R"));
+    root.children = QList<Topic>{Topic(QStringLiteral("A")), Topic(QStringLiteral("B"))};
+    document.contents->topics = QList<Topic>{root, Topic(QStringLiteral("S"))};
+    const std::optional<PackageFolder> package = document.write();
+    ASSERT_TRUE(package);
+
+    DocumentReadError error;
+    EXPECT_TRUE(Document::read(*package, &error, 4));
+    EXPECT_FALSE(error.tooManyTopics);
+    EXPECT_FALSE(Document::read(*package, &error, 3));
+    EXPECT_TRUE(error.tooManyTopics);
+}

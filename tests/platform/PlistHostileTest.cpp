@@ -167,6 +167,40 @@ TEST(PlistHostile, SharedBinaryObjectsCannotMultiply)
     }
 }
 
+// Inputs of a few kilobytes whose values would take far more memory than
+// their cap allows stop at the budget of the read; an honest list of the
+// same cap reads.
+TEST(PlistHostile, ReadingStopsAtTheBudgetOfTheCallersCap)
+{
+    constexpr qsizetype kCap = 1024 * 1024;
+    // A thousand references to an array of a thousand empty arrays: a
+    // million nodes from a 4 KB file.
+    BinaryPlistBuilder shared;
+    const auto inner = shared.addArray(std::vector<BinaryPlistBuilder::Ref>(1000, shared.addArray()));
+    const QByteArray sharedObjects = shared.build(shared.addArray(std::vector<BinaryPlistBuilder::Ref>(1000, inner)));
+    ASSERT_LT(sharedObjects.size(), 8 * 1024);
+
+    const QByteArray emptyDictionaries = "<plist><array>" + QByteArray("<dict/>").repeated(kCap / 8) + "</array></plist>";
+    const QByteArray cases[] = {sharedObjects, emptyDictionaries};
+    for (const QByteArray &bytes : cases) {
+        ASSERT_LE(bytes.size(), kCap);
+        DecodeError error;
+        EXPECT_FALSE(read(bytes, &error, kCap));
+        EXPECT_TRUE(error.message.contains("expand")) << error.message.toStdString();
+        // The same bytes under the package cap are honest enough.
+        EXPECT_TRUE(read(bytes));
+    }
+
+    Array texts;
+    for (int i = 0; i < 5000; ++i)
+        texts.push_back(Value(QStringLiteral("A label of some length, number %1").arg(i)));
+    for (const Format format : {Format::Xml, Format::Binary}) {
+        const QByteArray honest = *write(Value(texts), format);
+        ASSERT_LE(honest.size(), kCap);
+        EXPECT_TRUE(read(honest, nullptr, kCap));
+    }
+}
+
 TEST(PlistHostile, DictionariesOverTheKeyLimitFail)
 {
     QByteArray xml = "<plist><dict>";

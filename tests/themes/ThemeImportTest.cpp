@@ -123,6 +123,22 @@ TEST_F(ThemeImport, RefusalsNameTheFileAndChangeNothing)
     }
 }
 
+// A theme whose stored form the store's own reader would refuse is not
+// stored: it would vanish from the picker.
+TEST_F(ThemeImport, AThemeTooLargeToStoreIsRefusedWithTheReason)
+{
+    Theme manyColours = labelled(QStringLiteral("Many colours"));
+    manyColours.templateColors = QList<QColor>(60000, QColor(10, 20, 30));
+    const QByteArray file = *plist::write(manyColours.toPlist(), plist::Format::Xml);
+    ASSERT_GT(file.size(), kMaxThemeFileSize);
+
+    const QMap<QString, QByteArray> before = snapshot();
+    const std::optional<ThemeStoreError> error = ThemeController::addUserTheme(manyColours);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->description.contains("larger than a theme file can be")) << error->description.toStdString();
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(ThemeImport, TextChecksCatchLoneSurrogates)
 {
     Theme theme = labelled(QStringLiteral("ok"));

@@ -198,4 +198,17 @@ TEST_F(DocumentStorageTest, OpenDuringAnotherProgramsSaveWaitsForIt)
     EXPECT_EQ(read->contents->topics->size(), 2);
 }
 
+TEST_F(DocumentStorageTest, BodyOverTheSizeCapIsTooLargeRatherThanDamaged)
+{
+    // A sparse file: its size is all that is looked at.
+    QFile contents(path + "/Contents.plist");
+    ASSERT_TRUE(contents.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(contents.resize(300 * 1024 * 1024));
+    contents.close();
+    QString error;
+    EXPECT_FALSE(readDocumentPackage(path, &error));
+    EXPECT_EQ(error, QString::fromUtf8("The document’s part “Contents.plist” is 300 MB, larger than this program can "
+                                       "open (256 MB)."));
+}
+
 } // namespace corvantis

@@ -33,6 +33,11 @@ std::optional<QString> tooLargeToDraw(const Document &document, qsizetype maxTop
 {
     if (countTopics(document, maxTopics) <= maxTopics)
         return std::nullopt;
+    return tooManyTopicsToDraw(maxTopics);
+}
+
+QString tooManyTopicsToDraw(qsizetype maxTopics)
+{
     const QLocale locale;
     //: Opening a mind map with more topics than the program can draw; %1 is the most it can.
     return QCoreApplication::translate("DocumentScene", "The mind map has more than %1 topics, more than can be shown.")

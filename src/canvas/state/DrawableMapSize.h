@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Document.h"
+#include "platform/plist/Plist.h"
 
 #include <QString>
 
@@ -14,9 +15,18 @@ namespace corvantis {
 // topics with longer texts.
 inline constexpr qsizetype kMaxDrawnTopics = 500000;
 
+// The deepest topic a map may hold (roots are at depth 1) so that its
+// stored form stays within the property-list nesting limit: the body and its
+// topic list take two levels, each topic two (itself and its children), and
+// a topic's branch with its style two more.
+inline constexpr int kMaxTopicDepth = (plist::kMaxDepth - 3) / 2;
+
 // Every topic of the document, folded ones included (they are drawn when
 // unfolded), counting at most `limit + 1`.
 qsizetype countTopics(const Document &document, qsizetype limit);
+
+// Why a document with more than `maxTopics` topics is not opened.
+QString tooManyTopicsToDraw(qsizetype maxTopics = kMaxDrawnTopics);
 
 // Why a document with more than `maxTopics` topics is not opened; nothing
 // for one the window can draw.

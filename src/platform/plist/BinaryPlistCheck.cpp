@@ -1,5 +1,7 @@
 #include "platform/plist/BinaryPlistCheck.h"
 
+#include "platform/plist/DecodedCost.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -22,7 +24,6 @@ struct ObjectShape
     std::uint64_t unitSize = 1; // of a string
 
     bool isContainer() const { return kind == ObjectKind::Array || kind == ObjectKind::Dictionary; }
-    std::uint64_t payloadSize() const { return isContainer() ? 0 : entries * unitSize; }
     std::uint64_t refCount() const { return kind == ObjectKind::Dictionary ? 2 * entries : entries; }
 };
 
@@ -32,20 +33,36 @@ struct ObjectShape
 constexpr std::uint16_t kUnvisited = 0xffff;
 constexpr std::uint16_t kInProgress = 0xfffe;
 
-// What an object weighs once libplist has copied it out of the graph: a
-// fixed share per node, about the smallest tag it would take in XML, plus the
-// bytes of a string or data. A shared object weighs once per reference.
-constexpr std::uint64_t kNodeWeight = 8;
+// What an object weighs in memory once read: libplist copies it out of the
+// graph once per reference (a shared object weighs once per reference), as a
+// node of its own, and the value is made from that copy while the tree
+// still stands. A string's characters are held twice, as UTF-8 by libplist
+// and as UTF-16 by the value; data bytes twice. Measured on libplist 2.2.
+constexpr std::uint64_t kLibplistNodeCost = 96;
+constexpr std::uint64_t kNodeWeight = kLibplistNodeCost + kValueCost + kKeyCost;
+
+std::uint64_t payloadWeight(const ObjectShape &shape)
+{
+    if (shape.isContainer())
+        return 0;
+    const std::uint64_t bytes = shape.entries * shape.unitSize;
+    if (bytes == 0)
+        return 0;
+    // UTF-16 takes at most three bytes a unit in UTF-8.
+    const std::uint64_t copies = shape.kind == ObjectKind::String ? (shape.unitSize == 1 ? 3 : 5) * shape.entries
+                                                                  : 2 * bytes;
+    return kBlockCost + copies;
+}
 
 class BinaryPlist
 {
 public:
-    BinaryPlist(QByteArrayView bytes, int maxDepth, qsizetype maxKeys, qsizetype maxExpandedSize)
+    BinaryPlist(QByteArrayView bytes, int maxDepth, qsizetype maxKeys, qsizetype maxDecodedSize)
         : m_data(reinterpret_cast<const unsigned char *>(bytes.data()))
         , m_size(std::uint64_t(bytes.size()))
         , m_maxDepth(maxDepth)
         , m_maxKeys(std::uint64_t(maxKeys))
-        , m_maxWeight(std::min<std::uint64_t>(std::uint64_t(maxExpandedSize), UINT32_MAX))
+        , m_maxWeight(std::min<std::uint64_t>(std::uint64_t(maxDecodedSize), UINT32_MAX - 1))
     {
     }
 
@@ -133,7 +150,7 @@ private:
             if (unvisited && shape.isContainer())
                 return enter(object, shape);
             m_heights[object] = 0;
-            m_weights[object] = std::uint32_t(std::min(kNodeWeight + shape.payloadSize(), m_maxWeight + 1));
+            m_weights[object] = std::uint32_t(std::min(kNodeWeight + payloadWeight(shape), m_maxWeight + 1));
         }
         return addChild(m_stack.back(), object);
     }
@@ -177,7 +194,7 @@ private:
         parent.childHeight = std::max(parent.childHeight, m_heights[child]);
         parent.weight += m_weights[child];
         if (parent.weight > m_maxWeight)
-            return fail(QStringLiteral("shared objects expand to more than %1 bytes").arg(m_maxWeight));
+            return fail(QStringLiteral("shared objects expand to more than %1 bytes of values").arg(m_maxWeight));
         return true;
     }
 
@@ -312,10 +329,10 @@ private:
 
 } // namespace
 
-bool checkBinaryPlist(QByteArrayView bytes, int maxDepth, qsizetype maxKeys, qsizetype maxExpandedSize,
+bool checkBinaryPlist(QByteArrayView bytes, int maxDepth, qsizetype maxKeys, qsizetype maxDecodedSize,
                       QString *problem)
 {
-    return BinaryPlist(bytes, maxDepth, maxKeys, maxExpandedSize).check(problem);
+    return BinaryPlist(bytes, maxDepth, maxKeys, maxDecodedSize).check(problem);
 }
 
 } // namespace corvantis::plist

@@ -8,6 +8,8 @@
 #include "platform/plist/XmlPlistReader.h"
 #include "platform/plist/XmlPlistWriter.h"
 
+#include <algorithm>
+
 namespace corvantis::plist {
 
 namespace {
@@ -21,19 +23,21 @@ std::optional<Value> failure(DecodeError *error, const QString &message)
 
 } // namespace
 
-std::optional<Value> read(const QByteArray &bytes, DecodeError *error)
+std::optional<Value> read(const QByteArray &bytes, DecodeError *error, qsizetype maxInputSize)
 {
+    maxInputSize = std::min(maxInputSize, kMaxInputSize);
     if (bytes.isEmpty())
         return failure(error, QStringLiteral("the property list is empty"));
-    if (bytes.size() > kMaxInputSize)
-        return failure(error, QStringLiteral("the property list is larger than %1 bytes").arg(kMaxInputSize));
+    if (bytes.size() > maxInputSize)
+        return failure(error, QStringLiteral("the property list is larger than %1 bytes").arg(maxInputSize));
+    const qsizetype maxDecodedSize = kDecodedBytesPerInputByte * maxInputSize;
 
     QString problem;
     const CLocaleScope cLocale;
     // XML is read straight into values: libplist's node tree would cost
     // several times the text and the values together.
     if (!bytes.startsWith("bplist")) {
-        std::optional<Value> value = readXmlPlist(bytes, kMaxDepth, kMaxDictionarySize, &problem);
+        std::optional<Value> value = readXmlPlist(bytes, kMaxDepth, kMaxDictionarySize, maxDecodedSize, &problem);
         if (!value)
             return failure(error, problem);
         return value;
@@ -41,7 +45,7 @@ std::optional<Value> read(const QByteArray &bytes, DecodeError *error)
 
     // Nothing reaches libplist before its shape is known to be safe to parse
     // and to free.
-    if (!checkBinaryPlist(bytes, kMaxDepth, kMaxDictionarySize, kMaxInputSize, &problem))
+    if (!checkBinaryPlist(bytes, kMaxDepth, kMaxDictionarySize, maxDecodedSize, &problem))
         return failure(error, problem);
     plist_t root = nullptr;
     plist_from_bin(bytes.constData(), std::uint32_t(bytes.size()), &root);
@@ -53,6 +57,13 @@ std::optional<Value> read(const QByteArray &bytes, DecodeError *error)
     if (!nodeToValue(root, kMaxDepth, value, &problem))
         return failure(error, problem);
     return value;
+}
+
+bool binaryReadsWithin(const QByteArray &bytes, qsizetype maxInputSize)
+{
+    maxInputSize = std::min(maxInputSize, kMaxInputSize);
+    return bytes.size() <= maxInputSize
+        && checkBinaryPlist(bytes, kMaxDepth, kMaxDictionarySize, kDecodedBytesPerInputByte * maxInputSize, nullptr);
 }
 
 // Both formats are written straight from the value tree: building a libplist

@@ -32,12 +32,29 @@ struct EncodeError
     bool tooLarge = false;
 };
 
-// Reads an XML or binary property list. Input larger than kMaxInputSize,
-// nested deeper than kMaxDepth, with a dictionary over kMaxDictionarySize
-// keys, truncated or otherwise malformed fails with an error; it never
-// crashes. Reading does not depend on the process locale and is safe on any
-// thread.
-std::optional<Value> read(const QByteArray &bytes, DecodeError *error = nullptr);
+// What reading a list may take in memory, for each byte of input the
+// caller takes in: a read of a package member (256 MB) stops within about
+// 1 GB with its input. A document this program writes takes 1.7 bytes of
+// values per byte of XML. Binary lists are denser (4.5 bytes of values a
+// byte), and libplist's tree of them costs more than the values, so an
+// honest binary list reads only up to a fraction of the cap. Hostile lists
+// that repeat a shared object or an empty element expand far more and stop
+// at the budget.
+inline constexpr qsizetype kDecodedBytesPerInputByte = 3;
+
+// Reads an XML or binary property list. Input larger than `maxInputSize`
+// (the caller's cap, at most kMaxInputSize), values that would take more
+// than kDecodedBytesPerInputByte times that cap in memory, nesting deeper
+// than kMaxDepth, a dictionary over kMaxDictionarySize keys, truncated or
+// otherwise malformed input fail with an error; it never crashes. The cost
+// of the values is counted as they are read, so a refused list stops early.
+// Reading does not depend on the process locale and is safe on any thread.
+std::optional<Value> read(const QByteArray &bytes, DecodeError *error = nullptr,
+                          qsizetype maxInputSize = kMaxInputSize);
+
+// Whether a binary list reads within the budget of `maxInputSize`, learnt
+// without decoding it: a writer can refuse what its reader would.
+bool binaryReadsWithin(const QByteArray &bytes, qsizetype maxInputSize);
 
 // Writes a property list. XML output never holds a character that XML 1.0
 // cannot represent (such characters are dropped; binary output drops only

@@ -1,8 +1,10 @@
 #include "platform/plist/XmlPlistReader.h"
 
+#include "platform/plist/DecodedCost.h"
 #include "platform/plist/PlistWriting.h"
 #include "platform/plist/SharedTexts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -132,11 +134,12 @@ std::uint32_t characterReference(std::string_view name)
 class XmlReader
 {
 public:
-    XmlReader(QByteArrayView text, int maxDepth, qsizetype maxKeys)
+    XmlReader(QByteArrayView text, int maxDepth, qsizetype maxKeys, qsizetype maxDecodedSize)
         : m_pos(text.data())
         , m_end(text.data() + text.size())
         , m_maxDepth(maxDepth)
         , m_maxKeys(maxKeys)
+        , m_maxDecodedSize(std::uint64_t(maxDecodedSize))
     {
     }
 
@@ -286,9 +289,8 @@ private:
         if (top().isDictionary && !takeKey(key))
             return false;
         if (isEmpty)
-            add(std::move(key), isDictionary ? Value(Dictionary()) : Value(Array()));
-        else
-            push(isDictionary, true, std::move(key));
+            return add(std::move(key), isDictionary ? Value(Dictionary()) : Value(Array()));
+        push(isDictionary, true, std::move(key));
         return true;
     }
 
@@ -306,10 +308,9 @@ private:
         if (m_openCount == 0) {
             m_result = std::move(value);
             m_done = true;
-        } else {
-            add(std::move(key), std::move(value));
+            return true;
         }
-        return true;
+        return add(std::move(key), std::move(value));
     }
 
     // A key names the next value of a dictionary; anywhere else, or after
@@ -403,8 +404,7 @@ private:
         QString key;
         if (top().isDictionary && !takeKey(key))
             return false;
-        add(std::move(key), std::move(value));
-        return true;
+        return add(std::move(key), std::move(value));
     }
 
     bool takeKey(QString &key)
@@ -416,16 +416,40 @@ private:
         return true;
     }
 
-    // Adds a finished value to the innermost open container. Whatever comes
-    // next needs a key of its own: a key left waiting is dropped.
-    void add(QString key, Value value)
+    // Adds a finished value to the innermost open container, counting what
+    // it takes against the budget of the read. Whatever comes next needs a
+    // key of its own: a key left waiting is dropped.
+    bool add(QString key, Value value)
     {
         OpenContainer &parent = top();
+        std::uint64_t cost = kValueCost;
+        if (const QString *text = value.asString())
+            cost += textCost(*text);
+        else if (const QByteArray *bytes = value.asData())
+            cost += dataCost(*bytes);
+        if (parent.isDictionary)
+            cost += kKeyCost + textCost(key) + growthCost(parent.entries);
+        else
+            cost += growthCost(parent.items);
+        m_decodedSize += cost;
+        if (m_decodedSize > m_maxDecodedSize)
+            return fail(QStringLiteral("the values of the property list expand to more than %1 bytes")
+                            .arg(m_maxDecodedSize));
         if (parent.isDictionary)
             parent.entries.emplace_back(std::move(key), std::move(value));
         else
             parent.items.push_back(std::move(value));
         m_pendingKey.reset();
+        return true;
+    }
+
+    // The gathering vectors are kept for the whole read: what one allocates
+    // as it grows by doubling is counted before it grows, so that a long
+    // run of values is refused before its vector exceeds the budget.
+    template <typename Item>
+    static std::uint64_t growthCost(const std::vector<Item> &items)
+    {
+        return items.size() < items.capacity() ? 0 : std::max<std::uint64_t>(items.capacity(), 1) * sizeof(Item);
     }
 
     void push(bool isDictionary, bool closesByTag, QString key)
@@ -725,6 +749,8 @@ private:
     const char *m_end;
     int m_maxDepth;
     qsizetype m_maxKeys;
+    std::uint64_t m_maxDecodedSize;
+    std::uint64_t m_decodedSize = 0;
 
     std::vector<OpenContainer> m_open;
     qsizetype m_openCount = 0;
@@ -742,9 +768,10 @@ private:
 
 } // namespace
 
-std::optional<Value> readXmlPlist(QByteArrayView text, int maxDepth, qsizetype maxKeys, QString *problem)
+std::optional<Value> readXmlPlist(QByteArrayView text, int maxDepth, qsizetype maxKeys, qsizetype maxDecodedSize,
+                                  QString *problem)
 {
-    XmlReader reader(text, maxDepth, maxKeys);
+    XmlReader reader(text, maxDepth, maxKeys, maxDecodedSize);
     return reader.read(problem);
 }
 

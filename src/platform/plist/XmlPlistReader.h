@@ -17,9 +17,12 @@ namespace corvantis::plist {
 // unknown or malformed entities, a bare '&', a NUL byte, a doctype with an
 // internal subset, a <plist> inside a value.
 //
-// Nesting deeper than maxDepth and dictionaries with more than maxKeys keys
-// fail. Texts repeated across the list (keys, colours, names) are shared.
-// The caller switches the thread to the C locale first (see CLocaleScope).
-std::optional<Value> readXmlPlist(QByteArrayView text, int maxDepth, qsizetype maxKeys, QString *problem);
+// Nesting deeper than maxDepth, dictionaries with more than maxKeys keys and
+// values that take more than maxDecodedSize bytes in memory (counted as they
+// are read) fail. Texts repeated across the list (keys, colours, names) are
+// shared. The caller switches the thread to the C locale first (see
+// CLocaleScope).
+std::optional<Value> readXmlPlist(QByteArrayView text, int maxDepth, qsizetype maxKeys, qsizetype maxDecodedSize,
+                                  QString *problem);
 
 } // namespace corvantis::plist
