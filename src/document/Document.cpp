@@ -28,6 +28,16 @@ const QString quickLook = QStringLiteral("QuickLook");
 const QString preview = QStringLiteral("Preview.jpg");
 } // namespace members
 
+} // namespace
+
+bool isDocumentMemberName(const QString &name)
+{
+    return name == members::info || name == members::viewState || name == members::contents || name == members::theme
+        || name == members::resources || name == members::quickLook;
+}
+
+namespace {
+
 std::optional<Theme> newDocumentTheme()
 {
     const QString builtInDefault = ApplicationSettings::defaultThemeIdentifier.defaultValue;
