@@ -194,6 +194,8 @@ void copyTopic(WindowContext &context)
 {
     if (EditResponder::trySend(StandardAction::copy))
         return;
+    // The topic whose label is being typed is copied with what was typed.
+    endLabelEditing(context);
     copyFirstSelected(context);
 }
 

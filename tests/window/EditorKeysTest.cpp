@@ -251,6 +251,26 @@ TEST_F(EditorKeysTest, CommandsCommitTheEditedLabelFirst)
     EXPECT_TRUE(labelsOf(*window).contains("L1"));
 }
 
+// Copy and Cut of the topic whose label is being typed take the typed label.
+TEST_F(EditorKeysTest, CopyAndCutWhileEditingTakeTheTypedLabel)
+{
+    DocumentWindow *window = openEditingWindow();
+    ASSERT_TRUE(window);
+    for (const char *command : {"CopyButton", "CutButton"}) {
+        SCOPED_TRACE(command);
+        QApplication::clipboard()->clear();
+        ASSERT_TRUE(openLabelEditor(*window));
+        QTest::keyClicks(view(*window), QStringLiteral("Typed"));
+        action(*window, command)->trigger();
+        QTest::qWait(50);
+        const std::optional<TopicClipboard::CopiedTopics> copied = TopicClipboard::readTopics();
+        ASSERT_TRUE(copied);
+        EXPECT_EQ(copied->topic.label.value_or(QString()), "L1Typed");
+        window->finishEditing();
+        reset(*window, 0);
+    }
+}
+
 // Copy, Cut and Paste from the menus go to a focused field only when it has
 // something to act on; otherwise to the selected topics.
 TEST_F(EditorKeysTest, ClipboardCommandsGoToTheFieldOnlyWhenItCanTakeThem)
