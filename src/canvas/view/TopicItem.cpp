@@ -233,6 +233,12 @@ void TopicItem::reloadImages()
         child->reloadImages();
 }
 
+void TopicItem::reloadMissingImage()
+{
+    if (m_imageItem && m_imageItem->image().kind == TopicImage::Kind::sticker && m_imageItem->image().stickerPath.isEmpty())
+        applyStyle();
+}
+
 void TopicItem::appendCanvasItems(CanvasItemCollection &collection, const QPointF &parentCentre, double zoom) const
 {
     const QPointF centre = parentCentre + zoom * m_position;

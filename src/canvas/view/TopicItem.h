@@ -94,6 +94,9 @@ public:
     // Looks the image up again (the document's image files changed), here and
     // in every shown descendant.
     void reloadImages();
+    // Looks the image up again when this topic names one that was not there
+    // (an undo or redo may bring the file back after the topic).
+    void reloadMissingImage();
 
     // This topic's item followed by those of its shown descendants, joined
     // as the reports of nested views are. `parentCentre` is the scene
