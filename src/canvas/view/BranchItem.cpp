@@ -32,8 +32,11 @@ void BranchItem::setZoom(double zoom)
     m_zoom = zoom;
     QRectF dirty = m_bounds;
     QRectF bounds;
-    for (const Entry &entry : std::as_const(m_entries))
+    for (Entry &entry : m_entries) {
+        // The pens' widths follow the zoom.
+        entry.drawing.reset();
         bounds = bounds.united(boundsAtZoom(entry));
+    }
     setBounds(bounds);
     update(dirty.united(bounds));
 }
@@ -98,6 +101,7 @@ void BranchItem::rebuild(const QList<CanvasItem> &previousItems)
             if (input == inputAt(previousItems, m_entries, i)) {
                 entry.line = previous.line;
                 entry.lineWidth = previous.lineWidth;
+                entry.drawing = previous.drawing;
                 continue;
             }
             dirty = dirty.united(boundsAtZoom(previous));
@@ -124,12 +128,14 @@ void BranchItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        const Entry &entry = m_entries.at(i);
+        Entry &entry = m_entries[i];
         if (entry.parent < 0 || !boundsAtZoom(entry).intersects(option->exposedRect))
             continue;
-        if (const std::optional<BranchDrawing> drawing = branchDrawing(*inputAt(m_items, m_entries, i), m_zoom)) {
-            painter->setPen(drawing->pen);
-            painter->drawPath(drawing->path);
+        if (!entry.drawing)
+            entry.drawing = branchDrawing(*inputAt(m_items, m_entries, i), m_zoom);
+        if (entry.drawing) {
+            painter->setPen(entry.drawing->pen);
+            painter->drawPath(entry.drawing->path);
         }
     }
 }

@@ -35,8 +35,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
-    // Only what the bounds need is kept: the input is read again from the
-    // items when a branch is painted or compared.
+    // What the bounds need, and the drawing once the branch is painted: the
+    // input is read again from the items when a branch is compared.
     struct Entry
     {
         // The index of the item's parent among the items; -1 when the item
@@ -46,6 +46,9 @@ private:
         // width is 0 when the branch draws nothing.
         QRectF line;
         double lineWidth = 0;
+        // Made at the first paint that shows the branch, kept while its
+        // input and the zoom stay.
+        std::optional<BranchDrawing> drawing;
     };
 
     // The input of the branch of items[at], entries[at] being its entry.

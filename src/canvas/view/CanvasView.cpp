@@ -185,6 +185,15 @@ void CanvasView::resizeEvent(QResizeEvent *event)
     keepMiddle();
 }
 
+void CanvasView::changeEvent(QEvent *event)
+{
+    QGraphicsView::changeEvent(event);
+    // A new appearance or application font: the topics in view kept the
+    // default text colour and label fonts of the old one.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        forEachTopicItem([](TopicItem *item) { item->repaintAfresh(); });
+}
+
 QPointF CanvasView::mapPointAtMiddle() const
 {
     return (mapToScene(viewport()->rect().center()) - m_content->pos()) / m_zoom;

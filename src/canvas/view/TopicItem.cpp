@@ -259,6 +259,12 @@ void TopicItem::appendCanvasItems(CanvasItemCollection &collection, const QPoint
 
 QRectF TopicItem::boundingRect() const { return outerFrame(m_box); }
 
+void TopicItem::repaintAfresh()
+{
+    m_paintCache.reset();
+    update();
+}
+
 QPainterPath TopicItem::shape() const
 {
     // A press anywhere in the box reaches the topic, its clear parts included.

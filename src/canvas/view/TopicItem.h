@@ -87,6 +87,9 @@ public:
     void setOnScreen(bool onScreen);
     bool isOnScreen() const { return m_onScreen; }
     void setSelectionTinted(bool tinted);
+    // Paints again without what earlier paints kept, whose default colours
+    // and fonts come from the application's palette and font.
+    void repaintAfresh();
 
     // Looks the image up again (the document's image files changed), here and
     // in every shown descendant.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -258,6 +259,48 @@ TEST(CanvasViewTest, TopicsOutOfViewHaveNoContentsUntilScrolledIntoView)
             inked = shown.pixelColor(x, y) != QColor(Qt::white);
     }
     EXPECT_TRUE(inked);
+}
+
+// An open window follows a new application palette or font at once, drawing
+// what a window opened after the change draws.
+TEST(CanvasViewTest, AnOpenWindowDrawsInTheNewPaletteAndFont)
+{
+    const QPalette originalPalette = QApplication::palette();
+    const QFont originalFont = QApplication::font();
+    struct Restore
+    {
+        QPalette palette;
+        QFont font;
+        ~Restore()
+        {
+            QApplication::setPalette(palette);
+            QApplication::setFont(font);
+        }
+    } restore{originalPalette, originalFont};
+    const auto grabbed = [](CanvasViewHarness &harness) {
+        settle();
+        return harness.view->grab().toImage();
+    };
+    const Document document = documentWith(smallMap());
+    CanvasViewHarness open(document, QSize(600, 400));
+    open.loaded();
+    const QImage before = grabbed(open);
+
+    QPalette red = originalPalette;
+    red.setColor(QPalette::Text, Qt::red);
+    QApplication::setPalette(red);
+    const QImage inRed = grabbed(open);
+    EXPECT_TRUE(inRed != before);
+    CanvasViewHarness fresh(document, QSize(600, 400));
+    fresh.loaded();
+    EXPECT_TRUE(inRed == grabbed(fresh));
+
+    // The boxes keep their size until laid out again; the text is drawn in
+    // the new font.
+    QFont bold = originalFont;
+    bold.setWeight(QFont::Black);
+    QApplication::setFont(bold);
+    EXPECT_TRUE(grabbed(open) != inRed);
 }
 
 TEST(CanvasViewTest, TopicsWithoutIdentifiersAreShown)

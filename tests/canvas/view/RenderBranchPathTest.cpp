@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 
@@ -199,6 +202,59 @@ TEST(RenderBranchPathTest, EachNewItemListDrawsAsIfItCameFirst)
             EXPECT_EQ(drawn.at(i).path, expected.at(i).path) << round;
             EXPECT_EQ(drawn.at(i).pen, expected.at(i).pen) << round;
         }
+    }
+}
+
+// The layer as painted over the scene area of the central topic and child.
+QImage painted(BranchItem *layer)
+{
+    QGraphicsScene scene;
+    scene.addItem(layer);
+    QImage image(500, 300, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(image.rect()), QRectF(image.rect()));
+    painter.end();
+    scene.removeItem(layer);
+    return image;
+}
+
+// A layer painted after each new item list or zoom paints what a layer given
+// only the last of them paints, down to a colour or a line type changed alone.
+TEST(RenderBranchPathTest, EachPaintFollowsTheLatestItemsAndZoom)
+{
+    const auto styled = [](QColor color, BranchLineType lineType) {
+        BranchStyle style;
+        style.lineWidth = 4;
+        style.lineColor = color;
+        style.lineType = lineType;
+        return style;
+    };
+    struct Round
+    {
+        QRectF childFrame;
+        BranchStyle branch;
+        double zoom;
+    };
+    const Round rounds[] = {
+        {kChild, styled(Qt::red, BranchLineType::solid), 1},
+        {kChild, styled(Qt::blue, BranchLineType::solid), 1},
+        {kChild, styled(Qt::blue, BranchLineType::dashed), 1},
+        {kChild.translated(0, 80), styled(Qt::blue, BranchLineType::dashed), 1},
+        {kChild.translated(0, 80), styled(Qt::blue, BranchLineType::dashed), 2},
+        {kChild.translated(0, 80), styled(Qt::blue, BranchLineType::dashed), 0.5},
+    };
+    BranchItem layer;
+    for (qsizetype round = 0; round < qsizetype(std::size(rounds)); ++round) {
+        const Round &r = rounds[round];
+        const QList<CanvasItem> items{item({"C", std::nullopt, kCentral}),
+                                      item({"K", QString("C"), r.childFrame, std::nullopt, r.branch})};
+        layer.setZoom(r.zoom);
+        layer.setItems(items);
+        BranchItem fresh;
+        fresh.setZoom(r.zoom);
+        fresh.setItems(items);
+        EXPECT_TRUE(painted(&layer) == painted(&fresh)) << round;
     }
 }
 
