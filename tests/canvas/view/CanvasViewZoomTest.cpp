@@ -98,6 +98,9 @@ TEST(CanvasViewZoomTest, EasedZoomFollowsEveryStepAndEndsAsTheZoomSetAtOnce)
             for (const auto &[x, y] : {std::pair{a.x(), b.x()}, {a.y(), b.y()}, {a.width(), b.width()}, {a.height(), b.height()}})
                 EXPECT_NEAR(x, y, 1e-9) << identifier.toStdString();
         }
+        // The scene follows the size a turn later, which a loaded machine
+        // can delay past the settling above.
+        QTest::qWaitFor([&] { return eased.view->sceneRect() == direct.view->sceneRect(); }, 2000);
         EXPECT_EQ(eased.view->sceneRect(), direct.view->sceneRect());
         const QImage easedPicture = eased.view->grab().toImage();
         const QImage directPicture = direct.view->grab().toImage();
