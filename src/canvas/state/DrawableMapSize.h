@@ -15,12 +15,6 @@ namespace corvantis {
 // topics with longer texts.
 inline constexpr qsizetype kMaxDrawnTopics = 500000;
 
-// The deepest topic a map may hold (roots are at depth 1) so that its
-// stored form stays within the property-list nesting limit: the body and its
-// topic list take two levels, each topic two (itself and its children), and
-// a topic's branch with its style two more.
-inline constexpr int kMaxTopicDepth = (plist::kMaxDepth - 3) / 2;
-
 // Every topic of the document, folded ones included (they are drawn when
 // unfolded), counting at most `limit + 1`.
 qsizetype countTopics(const Document &document, qsizetype limit);
