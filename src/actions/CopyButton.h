@@ -16,6 +16,8 @@ public:
 
 protected:
     void perform(WindowContext &context) override;
+    // A focused field copies its selected text; copying changes nothing.
+    bool endsLabelEditingFirst() const override { return false; }
 };
 
 } // namespace corvantis

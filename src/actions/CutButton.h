@@ -16,6 +16,8 @@ public:
 
 protected:
     void perform(WindowContext &context) override;
+    // A focused field cuts its selected text first.
+    bool endsLabelEditingFirst() const override { return false; }
 };
 
 } // namespace corvantis

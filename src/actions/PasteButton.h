@@ -18,6 +18,8 @@ public:
 
 protected:
     void perform(WindowContext &context) override;
+    // A focused field takes the text first.
+    bool endsLabelEditingFirst() const override { return false; }
 };
 
 } // namespace corvantis

@@ -6,6 +6,7 @@
 #include "canvas/state/CanvasItemQueries.h"
 #include "canvas/state/DocumentEdit.h"
 #include "canvas/state/SelectedTopicsEdit.h"
+#include "canvas/state/TopicPlacement.h"
 #include "canvas/state/WindowContext.h"
 
 namespace corvantis {
@@ -34,7 +35,7 @@ void centerPosition(WindowContext &context)
     std::optional<Topic> topic = edit.topic(floating->topic);
     if (!topic)
         return;
-    topic->position = Point{0, 0};
+    topic->position = centredFloatingPosition(*floating, canvas->items());
     edit.setTopic(floating->topic, *topic);
     edit.commit(CenterPositionButton::title());
 }

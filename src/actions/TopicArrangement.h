@@ -10,8 +10,9 @@ class WindowContext;
 // that its width follows its content again; their children keep theirs.
 void resizeToFitContent(WindowContext &context);
 
-// Puts the first selected root topic at the centre of the map, (0, 0); its
-// children keep their positions, which are relative to it.
+// Puts the first selected root topic at the centre of the map, (0, 0), or
+// as far below it as it takes not to cover another topic; its children keep
+// their positions, which are relative to it.
 void centerPosition(WindowContext &context);
 
 } // namespace corvantis

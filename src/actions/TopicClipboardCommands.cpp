@@ -8,6 +8,7 @@
 #include "canvas/state/DocumentEdit.h"
 #include "canvas/state/DrawableMapSize.h"
 #include "canvas/state/EditResponder.h"
+#include "canvas/state/LabelEditing.h"
 #include "canvas/state/TopicPlacement.h"
 #include "canvas/state/WindowContext.h"
 #include "canvas/view/StickerLookup.h"
@@ -163,6 +164,7 @@ void cutTopic(WindowContext &context)
 {
     if (EditResponder::trySend(StandardAction::cut))
         return;
+    endLabelEditing(context);
     const std::optional<CanvasItem> cut = copyFirstSelected(context);
     Canvas *canvas = context.canvas();
     if (!cut || !canvas)
@@ -182,6 +184,7 @@ std::optional<QString> pasteTopic(WindowContext &context, ThemeController &color
 {
     if (EditResponder::trySend(StandardAction::paste))
         return std::nullopt;
+    endLabelEditing(context);
     Canvas *canvas = context.canvas();
     if (!canvas)
         return std::nullopt;

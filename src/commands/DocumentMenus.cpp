@@ -7,6 +7,7 @@
 #include "commands/DocumentToolbar.h"
 #include "commands/MenuRows.h"
 #include "commands/WindowMenus.h"
+#include "platform/widgets/TextEntryKeyGuard.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -34,20 +35,20 @@ void fillMenuBar(QMenuBar &bar, WindowActions &actions)
     addMenuBarMenu(bar, actions, QCoreApplication::translate("DocumentMenus", "&File"),
                    {command("NewDocument", QKeySequence::New), command("OpenDocument", QKeySequence::Open),
                     separator(), command("SaveDocument", QKeySequence::Save),
-                    command("SaveDocumentAs", QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+                    command("SaveDocumentAs", QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
                     submenu("ExportMenu"), separator(), command("ThemePickerButton"), command("SaveThemeButton"),
                     separator(), command("PrintButton", QKeySequence::Print), separator(),
-                    command("CloseWindow", QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)), command("Quit", QKeySequence::Quit)});
+                    command("CloseWindow", QKeySequence::Close, {QKeySequence(Qt::CTRL | Qt::Key_W)}), command("Quit", QKeySequence::Quit)});
     //: Menu bar: the menu of editing commands.
     addMenuBarMenu(bar, actions, QCoreApplication::translate("DocumentMenus", "&Edit"),
-                   {command("Undo", QKeySequence::Undo), command("Redo", QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)), separator(),
+                   {command("Undo", QKeySequence::Undo), command("Redo", QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}), separator(),
                     command("CutButton", QKeySequence::Cut), command("CopyButton", QKeySequence::Copy),
                     submenu("CopyAsMenu"), command("PasteButton", QKeySequence::Paste),
                     command("DeleteButton", {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Delete)}),
                     command("DeleteTopicImageButton"), separator(),
                     command("SelectAllButton", QKeySequence::SelectAll),
-                    command("DeselectAllButton", QKeySequence::Deselect, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)),
-                    separator(), command("EditTopicLabelButton", {QKeySequence(Qt::CTRL | Qt::Key_Return)})});
+                    command("DeselectAllButton", QKeySequence::Deselect, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)}),
+                    separator(), command("EditTopicLabelButton", {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::Key_F2)})});
     //: Menu bar: the menu of topic style commands.
     addMenuBarMenu(bar, actions, QCoreApplication::translate("DocumentMenus", "F&ormat"),
                    {command("CopyTopicStyleButton", {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C)}),
@@ -55,7 +56,8 @@ void fillMenuBar(QMenuBar &bar, WindowActions &actions)
                     command("ResetTopicStyleButton")});
     //: Menu bar: the menu of display commands.
     addMenuBarMenu(bar, actions, QCoreApplication::translate("DocumentMenus", "&View"),
-                   {submenu("InspectorMenu"), submenu("ZoomMenu")});
+                   {submenu("InspectorMenu"), command("OutlineButton", {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O)}),
+                    submenu("ZoomMenu")});
     //: Menu/Toolbar: Menu title.
     addMenuBarMenu(bar, actions, QCoreApplication::translate("InsertCommands", "Insert"),
                    {command("AddFloatingTopicButton", {kShiftReturn}), command("AddChildTopicButton", {kTab}),
@@ -74,14 +76,14 @@ void fillMenuBar(QMenuBar &bar, WindowActions &actions)
                     command("ResizeToFitContentButton", {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Equal)})});
     //: Menu bar: the menu of help and information commands.
     addMenuBarMenu(bar, actions, QCoreApplication::translate("DocumentMenus", "&Help"),
-                   {command("HelpButton"), command("WebsiteButton"), command("SocialButton"),
+                   {command("HelpButton", {QKeySequence(Qt::Key_F1)}), command("WebsiteButton"), command("SocialButton"),
                     command("NewsletterButton"), separator(), command("ReleaseNotesNavigationLink"), separator(),
                     command("ReviewButton"), separator(), command("SupportButton")});
 }
 
-// A text field in the window keeps these keys: the commands on them act
-// only while the focus is in the canvas, which takes Tab and Backspace
-// itself and leaves Return to the commands.
+// The commands on these keys act only while the canvas itself has the focus
+// (not a popover or panel over it), which takes Tab and Backspace itself and
+// leaves Return to the commands.
 void bindUnmodifiedKeysToCanvas(QMainWindow &window, WindowActions &actions)
 {
     auto *view = window.findChild<CanvasView *>();
@@ -89,7 +91,7 @@ void bindUnmodifiedKeysToCanvas(QMainWindow &window, WindowActions &actions)
         return;
     for (const char *name : {"AddFloatingTopicButton", "AddChildTopicButton", "AddSiblingTopicButton", "DeleteButton"}) {
         QAction *action = actionEntry(actions, QString::fromLatin1(name));
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setShortcutContext(Qt::WidgetShortcut);
         view->addAction(action);
     }
 }
@@ -102,6 +104,8 @@ void installMenus(QMainWindow &window, WindowActions &actions, WindowContext &co
     fillMenuBar(*window.menuBar(), actions);
     window.addToolBar(Qt::TopToolBarArea, makeDocumentToolbar(actions, context, &window));
     bindUnmodifiedKeysToCanvas(window, actions);
+    // The window's other unmodified keys (F1, F2) stay out of text entries.
+    new TextEntryKeyGuard(&window);
 }
 
 } // namespace corvantis

@@ -15,6 +15,8 @@ protected:
                        QObject *parent);
 
     void perform(WindowContext &context) override;
+    // Choosing a tab leaves the document alone.
+    bool endsLabelEditingFirst() const override { return false; }
 
 private:
     void update();

@@ -3,6 +3,7 @@
 #include "canvas/state/WindowActions.h"
 #include "commands/InspectorButton.h"
 #include "commands/InspectorTabButton.h"
+#include "commands/OutlineButton.h"
 #include "commands/SearchButton.h"
 #include "commands/SettingsButton.h"
 #include "commands/ZoomToFrameButton.h"
@@ -13,6 +14,7 @@ void addMenuCommands(WindowActions &actions, WindowContext &context, CanvasView 
 {
     actions.addButton<InspectorButton>(QStringLiteral("InspectorButton"), context);
     actions.addButton<SearchButton>(QStringLiteral("SearchButton"), context);
+    actions.addButton<OutlineButton>(QStringLiteral("OutlineButton"), context);
     actions.addButton<StyleInspectorButton>(QStringLiteral("StyleInspectorButton"), context);
     actions.addButton<DocumentInspectorButton>(QStringLiteral("DocumentInspectorButton"), context);
     actions.addButton<SettingsButton>(QStringLiteral("SettingsButton"), context);

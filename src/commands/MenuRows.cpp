@@ -13,11 +13,9 @@ MenuRow command(const char *name, QList<QKeySequence> shortcuts)
     return {MenuRow::Kind::command, QString::fromLatin1(name), std::move(shortcuts)};
 }
 
-MenuRow command(const char *name, QKeySequence::StandardKey key, const QKeySequence &preferred)
+MenuRow command(const char *name, QKeySequence::StandardKey key, QList<QKeySequence> preferred)
 {
-    QList<QKeySequence> shortcuts;
-    if (!preferred.isEmpty())
-        shortcuts.append(preferred);
+    QList<QKeySequence> shortcuts = std::move(preferred);
     for (const QKeySequence &binding : QKeySequence::keyBindings(key)) {
         if (!shortcuts.contains(binding))
             shortcuts.append(binding);

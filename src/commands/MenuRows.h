@@ -22,9 +22,9 @@ struct MenuRow
 };
 
 MenuRow command(const char *name, QList<QKeySequence> shortcuts = {});
-// The platform's keys for the standard command; `preferred` first, when
-// given, so that the menu shows the same key on every desktop.
-MenuRow command(const char *name, QKeySequence::StandardKey key, const QKeySequence &preferred = {});
+// The platform's keys for the standard command; the `preferred` keys first,
+// when given, so that the menu shows the same key on every desktop.
+MenuRow command(const char *name, QKeySequence::StandardKey key, QList<QKeySequence> preferred = {});
 MenuRow submenu(const char *name);
 MenuRow separator();
 

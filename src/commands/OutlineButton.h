@@ -4,8 +4,8 @@
 
 namespace corvantis {
 
-// Shows or hides the outline: "Show Outline" / "Hide Outline". No menu or
-// toolbar places it yet.
+// Shows or hides the outline: "Show Outline" / "Hide Outline". The View
+// menu places it, after the inspector sub-menu.
 class OutlineButton : public PanelToggleButton
 {
     Q_OBJECT

@@ -22,6 +22,8 @@ protected:
                       const QString &helpText, QObject *parent);
 
     void perform(WindowContext &context) override;
+    // Showing a panel leaves the document alone.
+    bool endsLabelEditingFirst() const override { return false; }
 
 private:
     void flagChanged(WindowContext::Flag flag, bool presented);

@@ -15,9 +15,4 @@ QMenu *makeImportMenu(WindowActions &actions, QWidget *parent)
     return menu;
 }
 
-void addOutlineCommands(QMenu &menu, WindowActions &actions)
-{
-    addRows(menu, actions, {command("OutlineButton", {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O)})});
-}
-
 } // namespace corvantis

@@ -51,8 +51,10 @@ void addWindowMenus(WindowActions &actions, WindowContext &context, QWidget *win
             window);
     //: Menu/Toolbar: Title of the menu.
     addMenu(actions, "ZoomMenu", QCoreApplication::translate("ZoomCommands", "Zoom"), QString(),
-            {command("ZoomInButton", QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus)),
-             command("ZoomOutButton", QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)),
+            {command("ZoomInButton", QKeySequence::ZoomIn,
+                     // On most keyboards Ctrl++ needs Shift: Ctrl+= as well.
+                     {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
+             command("ZoomOutButton", QKeySequence::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
              command("ZoomActualSizeButton", {QKeySequence(Qt::CTRL | Qt::Key_0)}),
              command("ZoomToSelectionButton", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_0)}),
              command("ZoomToFitContentButton", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_0)})},

@@ -24,6 +24,8 @@ protected:
     virtual QMimeData *dataFor(WindowContext &context, const QSet<QString> &selection) = 0;
 
     void perform(WindowContext &context) override;
+    // It ends the editing itself and reads the document, which holds the label at once.
+    bool endsLabelEditingFirst() const override { return false; }
 };
 
 } // namespace corvantis

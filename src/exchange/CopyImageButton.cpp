@@ -1,7 +1,9 @@
 #include "exchange/CopyImageButton.h"
 
 #include "canvas/state/WindowContext.h"
+#include "document/DocumentModel.h"
 #include "exchange/MapPicture.h"
+#include "exchange/SelectedTopics.h"
 
 #include <QCoreApplication>
 #include <QMimeData>
@@ -17,8 +19,17 @@ CopyImageButton::CopyImageButton(WindowContext &context, QObject *parent)
 
 QMimeData *CopyImageButton::dataFor(WindowContext &context, const QSet<QString> &selection)
 {
-    const MapPicture picture(context.documentModel());
-    const QRectF rect = picture.boxesRect(selection);
+    // As the text does: each topmost selected topic with its shown subtree,
+    // drawn where the map has it and without the topics around it.
+    DocumentModel *model = context.documentModel();
+    QList<Topic> subtrees = topmostSelectedTopics(selection, model->document());
+    const MapPicture map(model);
+    for (Topic &topic : subtrees) {
+        const QRectF box = map.boxesRect({topic.identifier.value_or(QString())});
+        topic.position = Point::fromQPointF(box.center());
+    }
+    const MapPicture picture(model, subtrees);
+    const QRectF rect = picture.boxesRect();
     if (rect.isEmpty())
         return nullptr;
     auto *data = new QMimeData;

@@ -6,9 +6,9 @@
 #include "exchange/OutlineText.h"
 #include "platform/SafeSave.h"
 #include "platform/widgets/DocumentDialogs.h"
+#include "platform/widgets/PackageFileDialog.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace corvantis {
@@ -33,12 +33,10 @@ ExportTarget targetFor(bool text)
 QDialog *chooseWithDialog(QWidget *window, const ExportTarget &target, std::function<void(std::optional<QString>)> done)
 {
     //: File: Title of the dialog that exports the mindmap.
-    auto *dialog = new QFileDialog(window, QCoreApplication::translate("ExportController", "Export"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
+    auto *dialog = new PackageFileDialog(PackageFileDialog::Purpose::saveFile, window, target.suggestedName);
+    dialog->setWindowTitle(QCoreApplication::translate("ExportController", "Export"));
     dialog->setNameFilter(target.nameFilter);
     dialog->setDefaultSuffix(target.suffix);
-    dialog->selectFile(target.suggestedName);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, done = std::move(done)](int result) {

@@ -30,9 +30,21 @@ QRectF rectOf(const Rect &frame)
     return QRectF(frame.origin.x, frame.origin.y, frame.size.width, frame.size.height);
 }
 
+template <typename Take> QRectF unitedBoxes(const QList<CanvasItem> &items, Take take)
+{
+    QRectF rect;
+    for (const CanvasItem &item : items) {
+        if (take(item))
+            rect = rect.isNull() ? rectOf(item.frame) : rect.united(rectOf(item.frame));
+    }
+    return rect;
+}
+
 } // namespace
 
-MapPicture::MapPicture(DocumentModel *model)
+MapPicture::MapPicture(DocumentModel *model) : MapPicture(model, rootTopics(model)) {}
+
+MapPicture::MapPicture(DocumentModel *model, const QList<Topic> &roots)
     : m_context(model, &m_canvas),
       m_environment(&m_context, &m_owner),
       m_branches(new BranchItem),
@@ -42,7 +54,7 @@ MapPicture::MapPicture(DocumentModel *model)
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     m_scene.addItem(m_branches);
     m_scene.addItem(m_content);
-    m_content->setTopics(rootTopics(model), model);
+    m_content->setTopics(roots, model);
     m_items = m_content->canvasItems().items;
     m_branches->setItems(m_items);
 }
@@ -62,12 +74,14 @@ QRectF MapPicture::mapRect() const
 
 QRectF MapPicture::boxesRect(const QSet<QString> &identifiers) const
 {
-    QRectF rect;
-    for (const CanvasItem &item : m_items) {
-        if (item.proxy->identifier() && identifiers.contains(*item.proxy->identifier()))
-            rect = rect.isNull() ? rectOf(item.frame) : rect.united(rectOf(item.frame));
-    }
-    return rect;
+    return unitedBoxes(m_items, [&identifiers](const CanvasItem &item) {
+        return item.proxy->identifier() && identifiers.contains(*item.proxy->identifier());
+    });
+}
+
+QRectF MapPicture::boxesRect() const
+{
+    return unitedBoxes(m_items, [](const CanvasItem &) { return true; });
 }
 
 QImage MapPicture::renderImage() const

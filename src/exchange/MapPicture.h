@@ -34,6 +34,9 @@ public:
     static constexpr int kBlankSide = 64;
 
     explicit MapPicture(DocumentModel *model);
+    // The given topics as the roots, each with its subtree, in the model's
+    // environment (its images and theme).
+    MapPicture(DocumentModel *model, const QList<Topic> &roots);
     ~MapPicture();
     MapPicture(const MapPicture &) = delete;
     MapPicture &operator=(const MapPicture &) = delete;
@@ -45,6 +48,8 @@ public:
     // The union of the boxes of the topics with these identifiers; empty
     // when none of them is drawn.
     QRectF boxesRect(const QSet<QString> &identifiers) const;
+    // The union of the boxes of every drawn topic.
+    QRectF boxesRect() const;
 
     // The rectangle drawn one pixel per point (fewer when it would exceed
     // kMaximumPixels) on a transparent background; the whole map without a

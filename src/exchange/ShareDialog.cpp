@@ -2,11 +2,11 @@
 
 #include "exchange/MapPicture.h"
 #include "platform/SafeSave.h"
+#include "platform/widgets/PackageFileDialog.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -44,9 +44,12 @@ std::optional<QString> askForImagePath(QWidget *parent)
     const QString title = QCoreApplication::translate("ShareDialog", "Save Image");
     //: Print: File type of a saved picture.
     const QString filter = QCoreApplication::translate("ShareDialog", "PNG image (*.png)");
-    const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
-    if (path.isEmpty())
+    PackageFileDialog dialog(PackageFileDialog::Purpose::saveFile, parent, suggested);
+    dialog.setWindowTitle(title);
+    dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    const QString path = dialog.selectedFiles().first();
     return path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".png");
 }
 

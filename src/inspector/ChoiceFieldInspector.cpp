@@ -7,19 +7,17 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 
 namespace corvantis {
 
 ChoiceFieldInspector::ChoiceFieldInspector(const QString &field, const QString &label, const QString &help,
                                            ChoiceField choice, QWidget *parent)
-    : FieldInspector(field, parent), m_label(label), m_choice(std::move(choice))
+    : MenuFieldInspector(field, parent), m_label(label), m_choice(std::move(choice))
 {
     m_value = new QLabel;
     // The whole row opens the menu.
     makeRow(label, true, m_value, QString())->setAttribute(Qt::WA_TransparentForMouseEvents);
     setToolTip(help);
-    setCursor(Qt::PointingHandCursor);
 
     m_menu = new QMenu(this);
     m_group = new QActionGroup(m_menu);
@@ -54,13 +52,6 @@ void ChoiceFieldInspector::choose(int index)
 {
     if (writeChoice(items(), m_label, m_choice, index))
         show(index);
-}
-
-void ChoiceFieldInspector::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return FieldInspector::mousePressEvent(event);
-    m_menu->popup(mapToGlobal(QPoint(width() - m_menu->sizeHint().width(), height())));
 }
 
 } // namespace corvantis

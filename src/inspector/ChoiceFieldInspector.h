@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inspector/ChoiceOption.h"
-#include "inspector/FieldInspector.h"
+#include "inspector/MenuFieldInspector.h"
 
 #include <QList>
 
@@ -17,7 +17,7 @@ class InspectorRowView;
 // A row that opens a menu of choices: the label, the common choice's text
 // and a chevron. The menu checks the common choice, none while mixed.
 // Choosing an option writes it into every topic.
-class ChoiceFieldInspector : public FieldInspector
+class ChoiceFieldInspector : public MenuFieldInspector
 {
     Q_OBJECT
 public:
@@ -31,7 +31,7 @@ public:
 
 protected:
     void refresh() override;
-    void mousePressEvent(QMouseEvent *event) override;
+    QMenu *rowMenu() override { return m_menu; }
 
 private:
     void show(std::optional<int> index);

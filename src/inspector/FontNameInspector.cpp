@@ -11,7 +11,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -30,7 +29,7 @@ QStringList sortedFontFamilies()
     return families;
 }
 
-FontNameInspector::FontNameInspector(QWidget *parent) : FieldInspector(QStringLiteral("fontName"), parent)
+FontNameInspector::FontNameInspector(QWidget *parent) : MenuFieldInspector(QStringLiteral("fontName"), parent)
 {
     m_value = new QLabel;
     // The whole row opens the menu.
@@ -39,7 +38,6 @@ FontNameInspector::FontNameInspector(QWidget *parent) : FieldInspector(QStringLi
         ->setAttribute(Qt::WA_TransparentForMouseEvents);
     //: Picker: Help.
     setToolTip(QCoreApplication::translate("TopicFontNameInspectorView", "Choose the font family."));
-    setCursor(Qt::PointingHandCursor);
 }
 
 QMenu *FontNameInspector::menu()
@@ -62,8 +60,14 @@ QMenu *FontNameInspector::menu()
 
 void FontNameInspector::refresh()
 {
-    const std::optional<QString> name = commonValue<QString>(items(), [](const Topic &topic) {
-        return topic.style ? topic.style->fontName : std::nullopt;
+    // A topic that names no font is drawn in the default face. (An unknown
+    // name stays unknown: the row shows nothing for it.)
+    const std::optional<FontFace> defaultFace = FontService::shared().defaultFace();
+    const std::optional<QString> defaultName =
+        defaultFace ? std::optional<QString>(defaultFace->postScriptName) : std::nullopt;
+    const std::optional<QString> name = commonValue<QString>(items(), [&defaultName](const Topic &topic) {
+        const std::optional<QString> stored = topic.style ? topic.style->fontName : std::nullopt;
+        return stored ? stored : defaultName;
     });
     std::optional<QString> family;
     if (name) {
@@ -108,14 +112,6 @@ void FontNameInspector::choose(const QString &family)
     });
     show(base->family);
     emit applied();
-}
-
-void FontNameInspector::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return FieldInspector::mousePressEvent(event);
-    QMenu *families = menu();
-    families->popup(mapToGlobal(QPoint(width() - families->sizeHint().width(), height())));
 }
 
 } // namespace corvantis

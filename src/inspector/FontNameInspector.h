@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inspector/FieldInspector.h"
+#include "inspector/MenuFieldInspector.h"
 
 #include <QStringList>
 
@@ -14,11 +14,12 @@ namespace corvantis {
 // The installed font families, in code-point order, as Qt lists them.
 QStringList sortedFontFamilies();
 
-// The font family row: the family of the face the topics share, and a menu
+// The font family row: the family of the face the topics share (the
+// default face for a topic that names none, as the canvas draws it), and a menu
 // of every installed family. Choosing a family gives every topic that
 // family's face with the topic's bold and italic traits where the family
 // has such a face.
-class FontNameInspector : public FieldInspector
+class FontNameInspector : public MenuFieldInspector
 {
     Q_OBJECT
 public:
@@ -36,7 +37,7 @@ signals:
 
 protected:
     void refresh() override;
-    void mousePressEvent(QMouseEvent *event) override;
+    QMenu *rowMenu() override { return menu(); }
 
 private:
     void show(const std::optional<QString> &family);

@@ -18,9 +18,9 @@ std::optional<qint64> shownInteger(std::optional<double> value, double shownMini
 }
 
 NumberFieldInspector::NumberFieldInspector(const QString &field, const QString &label, const QString &help,
-                                           Range range, Read read, Write write, QWidget *parent)
+                                           Range range, Read read, Drawn drawn, Write write, QWidget *parent)
     : FieldInspector(field, parent), m_label(label), m_range(range), m_read(std::move(read)),
-      m_write(std::move(write))
+      m_drawn(std::move(drawn)), m_write(std::move(write))
 {
     m_stepper = new UnitFieldStepper(range.lower, range.upper, QStringLiteral("pt"));
     m_stepper->setMixedState(true);
@@ -33,6 +33,11 @@ void NumberFieldInspector::refresh()
     const std::optional<double> common = commonValue<double>(items(), m_read);
     m_stepper->setValue(shownInteger(common, m_range.shownMinimum, m_range.shownMaximum));
     m_stepper->setMixedState(!common);
+    // Never a number left from another selection: the items are in canvas order.
+    if (!common && !items().isEmpty()) {
+        const double drawn = m_drawn(items().first().proxy->topic);
+        m_stepper->setStepOrigin(shownInteger(drawn, m_range.shownMinimum, m_range.shownMaximum).value_or(0));
+    }
 }
 
 void NumberFieldInspector::commit(qint64 value, quint64 gesture)

@@ -1,5 +1,8 @@
 #include "inspector/StyleFieldRows.h"
 
+#include "canvas/view/BranchPath.h"
+#include "canvas/view/TopicLabel.h"
+#include "canvas/view/TopicShape.h"
 #include "inspector/ChoiceFieldInspector.h"
 #include "inspector/ColorFieldInspector.h"
 #include "inspector/FlagFieldInspector.h"
@@ -150,6 +153,7 @@ FieldInspector *makeBorderWidthInspector(QWidget *parent)
         //: Picker: Help.
         QCoreApplication::translate("TopicBorderWidthInspectorView", "Set the width of the topic border."),
         {0, 8, 0, kDrawnMaximum}, styleRead(&TopicStyle::borderWidth),
+        [](const Topic &topic) { return TopicShape::of(topic).borderWidth; },
         [write](Topic &topic, double width, const CanvasItem &) { write(topic, width); }, parent);
 }
 
@@ -162,7 +166,7 @@ FieldInspector *makeFontSizeInspector(QWidget *parent)
         QCoreApplication::translate("TopicFontSizeInspectorView", "Size"),
         //: TextField: Help.
         QCoreApplication::translate("TopicFontSizeInspectorView", "Set the font size."), {1, 1000, 1, kDrawnMaximum},
-        styleRead(&TopicStyle::fontSize),
+        styleRead(&TopicStyle::fontSize), [](const Topic &topic) { return TopicLabelStyle::of(topic).fontSize; },
         [write](Topic &topic, double size, const CanvasItem &) { write(topic, size); }, parent);
 }
 
@@ -355,6 +359,7 @@ FieldInspector *makeBranchLineWidthInspector(QWidget *parent)
         QCoreApplication::translate("BranchLineWidthInspectorView",
                                     "Set the width of the branch line; the branches below follow it."),
         {1, 8, 0, kDrawnMaximum}, branchRead(&BranchStyle::lineWidth),
+        [](const Topic &topic) { return branchLineWidth(topic.branch); },
         // The whole subtree takes widths derived from the new one.
         [](Topic &topic, double width, const CanvasItem &) { topic.setBranchLineWidth(width); }, parent);
 }

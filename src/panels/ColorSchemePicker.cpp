@@ -38,6 +38,8 @@ ColorSchemePicker::ColorSchemePicker(Preferences &preferences, QWidget *parent)
         QCoreApplication::translate("ColorSchemePicker", "Match %1 to the system-wide appearance.").arg(appName());
     layout->addWidget(makeSettingsSection({m_system}, footer, this));
     layout->addWidget(makeSettingsSection({m_light, m_dark}, QString(), this));
+    // The sections keep their natural height; the page's spare room stays below.
+    layout->addStretch(1);
 
     const std::pair<SettingsRow *, QString> choices[] = {
         {m_system, QString()}, {m_light, QStringLiteral("light")}, {m_dark, QStringLiteral("dark")}};

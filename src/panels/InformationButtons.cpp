@@ -3,9 +3,11 @@
 #include "platform/ApplicationSettings.h"
 #include "platform/BundleInfo.h"
 #include "platform/SafeUrlOpener.h"
+#include "platform/widgets/FailureAlert.h"
 #include "platform/widgets/Icons.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -59,8 +61,16 @@ InformationButton::InformationButton(const QString &title, const QString &symbol
 
 void InformationButton::trigger()
 {
-    if (const std::optional<QUrl> url = m_address())
-        openUrlSafely(*url);
+    const std::optional<QUrl> url = m_address();
+    if (!url || openUrlSafely(*url))
+        return;
+    // Without a browser the desktop refuses the page: say so rather than nothing.
+    openFailureAlert(QApplication::activeWindow(),
+                     //: Shown when the desktop could not open a page of the product.
+                     QCoreApplication::translate("InformationButton", "The page could not be opened."),
+                     //: The reason under it; %1 is the page's address.
+                     QCoreApplication::translate("InformationButton", "No program could open %1.")
+                         .arg(url->toString()));
 }
 
 ReviewButton::ReviewButton(QObject *parent)

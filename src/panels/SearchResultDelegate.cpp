@@ -27,12 +27,14 @@ void SearchResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const QRectF card = QRectF(option.rect).adjusted(0, 1, 0, -1);
     QPainterPath shape;
     shape.addRoundedRect(card, kCornerRadius, kCornerRadius);
-    if (index.data(SearchResultsModel::IsHighlightedRole).toBool())
+    const bool highlighted = index.data(SearchResultsModel::IsHighlightedRole).toBool();
+    if (highlighted)
         painter->fillPath(shape, option.palette.color(QPalette::Highlight));
     if ((option.state & QStyle::State_Sunken) || (option.state & QStyle::State_MouseOver))
         painter->fillPath(shape, QColor(0, 0, 0, option.state & QStyle::State_Sunken ? 26 : 10));
 
-    const QColor textColor = option.palette.color(QPalette::Text);
+    // White on the accent fill, whatever the palette's text colour.
+    const QColor textColor = highlighted ? QColor(Qt::white) : option.palette.color(QPalette::Text);
     const double padding = scaledSize(kHorizontalPadding);
     QRectF content = card.adjusted(padding + kSpacing / 2, 0, -padding, 0);
     const QString sticker = index.data(SearchResultsModel::StickerPathRole).toString();

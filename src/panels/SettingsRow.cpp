@@ -18,6 +18,26 @@ constexpr double kHeight = 44;
 constexpr double kPadding = 14;
 constexpr double kIconSide = 20;
 constexpr double kAccessorySide = 14;
+constexpr double kGroupRadius = 10;
+
+// The rounded card behind a section's rows, painted from the current
+// palette so that it follows every change of appearance (a style sheet's
+// palette colours are taken once).
+class SettingsGroup : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath card;
+        card.addRoundedRect(QRectF(rect()), kGroupRadius, kGroupRadius);
+        painter.fillPath(card, palette().color(QPalette::Base));
+    }
+};
 
 } // namespace
 
@@ -110,9 +130,8 @@ QWidget *makeSettingsSection(const QList<SettingsRow *> &rows, const QString &fo
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(int(scaledSize(6)));
 
-    auto *group = new QFrame(section);
+    auto *group = new SettingsGroup(section);
     group->setObjectName(QStringLiteral("settingsGroup"));
-    group->setStyleSheet(QStringLiteral("#settingsGroup { background: palette(base); border-radius: 10px; }"));
     auto *rowsLayout = new QVBoxLayout(group);
     rowsLayout->setContentsMargins(0, 4, 0, 4);
     rowsLayout->setSpacing(0);

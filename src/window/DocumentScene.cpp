@@ -106,8 +106,12 @@ DocumentWindow *DocumentScene::openDocument(const QString &path, QWidget *dialog
 
 DocumentWindow *DocumentScene::chooseAndOpenDocument(QWidget *dialogParent)
 {
-    const std::optional<QString> path = m_dialogs.chooseOpenPath(dialogParent);
-    return path ? openDocument(*path, dialogParent) : nullptr;
+    DocumentWindow *last = nullptr;
+    for (const QString &path : m_dialogs.chooseOpenPaths(dialogParent)) {
+        if (DocumentWindow *window = openDocument(path, dialogParent))
+            last = window;
+    }
+    return last;
 }
 
 DocumentWindow *DocumentScene::addWindow(DocumentSession *session)

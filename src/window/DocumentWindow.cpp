@@ -4,6 +4,7 @@
 #include "actions/ArrangementCommands.h"
 #include "canvas/state/Canvas.h"
 #include "canvas/state/LabelEditing.h"
+#include "canvas/interaction/CanvasContextMenuPresenter.h"
 #include "canvas/interaction/CanvasInteraction.h"
 #include "canvas/interaction/CanvasItemSelection.h"
 #include "canvas/interaction/CanvasKeyboardNavigation.h"
@@ -23,10 +24,12 @@
 #include "exchange/ExportController.h"
 #include "exchange/PrintController.h"
 #include "window/ActionBar.h"
+#include "window/CanvasFocusReturn.h"
 #include "window/DocumentSession.h"
 #include "window/ImageImporter.h"
 #include "window/PanelState.h"
 #include "window/PresentationHost.h"
+#include "window/SearchShortcut.h"
 #include "window/StickerPickerPresenter.h"
 #include "window/TopicCommands.h"
 #include "canvas/state/WindowActions.h"
@@ -120,6 +123,7 @@ void DocumentWindow::makeContent()
     new TopicDragging(view, m_context);
     new TopicResizing(view, m_context);
     new CanvasKeyboardNavigation(view, m_context);
+    new CanvasContextMenuPresenter(view, m_context, m_actions);
     layout->addWidget(view);
     setCentralWidget(area);
     addMenuCommands(*m_actions, *m_context, view);
@@ -144,6 +148,8 @@ void DocumentWindow::makeContent()
     m_searchPanel->setPresented(m_context->flag(WindowContext::Flag::IsSearchPresented));
     m_inspectorPanel->setPresented(m_context->flag(WindowContext::Flag::IsInspectorPresented));
     updateActionBar();
+    addSearchShortcut(*this, *m_context, *m_searchPanel, m_actions->action(QStringLiteral("SearchButton")));
+    new CanvasFocusReturn(*m_context, this, view);
 }
 
 void DocumentWindow::makeHosts()
@@ -200,6 +206,8 @@ void DocumentWindow::updateActionBar()
 void DocumentWindow::updateTitle()
 {
     setWindowTitle(m_session->displayName() + QStringLiteral("[*]"));
+    // The file dialogs start in the map's folder.
+    setWindowFilePath(m_session->filePath());
 }
 
 void DocumentWindow::resizeEvent(QResizeEvent *event)

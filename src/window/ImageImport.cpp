@@ -1,11 +1,11 @@
 #include "window/ImageImport.h"
 
 #include "canvas/state/Canvas.h"
-#include "canvas/state/CanvasItemQueries.h"
+#include "canvas/state/DocumentEdit.h"
+#include "canvas/state/SelectedTopicsEdit.h"
+#include "canvas/state/WindowContext.h"
 #include "document/DocumentModel.h"
 #include "document/ResourceManager.h"
-#include "platform/plist/Plist.h"
-#include "canvas/state/WindowContext.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,27 +30,6 @@ std::optional<QByteArray> readImageFile(const QString &path)
     return bytes;
 }
 
-int countTopicsNaming(const QList<Topic> &topics, const QString &imageName, int depth)
-{
-    if (depth >= plist::kMaxDepth)
-        return 0;
-    int count = 0;
-    for (const Topic &topic : topics) {
-        if (topic.imageName == imageName)
-            ++count;
-        if (topic.children)
-            count += countTopicsNaming(*topic.children, imageName, depth + 1);
-    }
-    return count;
-}
-
-int countTopicsNaming(const Document &document, const QString &imageName)
-{
-    if (!document.contents || !document.contents->topics)
-        return 0;
-    return countTopicsNaming(*document.contents->topics, imageName, 0);
-}
-
 } // namespace
 
 bool importImage(WindowContext &context, const QString &path)
@@ -68,21 +47,18 @@ bool importImage(WindowContext &context, const QString &path)
 
     QUndoStack *undo = model->undoStack();
     //: The undo step of giving an image to the selected topics.
-    undo->beginMacro(QCoreApplication::translate("DocumentView", "Insert Image"));
+    const QString undoText = QCoreApplication::translate("DocumentView", "Insert Image");
+    undo->beginMacro(undoText);
+    // The new file is recorded before the topics that show it, so that redo
+    // brings it back first; the edit removes the replaced files after the
+    // topics, so that undo puts them back before the topics name them again.
     const std::optional<QString> name = resources->addResource(*bytes, undo);
     if (name) {
-        const QList<CanvasItem> selected = selectedItems(canvas->selection(), canvas->items());
-        for (const CanvasItem &item : selected) {
-            std::optional<Topic> topic = item.topic.get();
-            if (!topic)
-                continue;
-            // Read anew for every topic: the topics handled before no longer
-            // name their old file, which may now be free to remove.
-            if (topic->hasImageName() && countTopicsNaming(model->document(), *topic->imageName) <= 1)
-                resources->removeResource(topic->imageName, undo);
-            topic->imageName = name;
-            item.topic.set(*topic);
-        }
+        changeSelectedTopics(context, undoText, [&name](const CanvasItem &, Topic &topic, DocumentEdit &edit) {
+            edit.releaseImage(topic.imageName);
+            topic.imageName = name;
+            return true;
+        });
     }
     undo->endMacro();
     return name.has_value();

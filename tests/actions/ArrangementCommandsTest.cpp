@@ -136,7 +136,9 @@ TEST_F(ArrangementCommandsTest, CenterPositionMovesTheSelectedRootTopicOnly)
 
     centerPosition(*context);
 
-    EXPECT_EQ(topic("R2")->position, (Point{0, 0}));
+    // R1 stands at the centre: R2 goes one sibling spacing below it
+    // (half its 40-point height and 40) instead of covering it.
+    EXPECT_EQ(topic("R2")->position, (Point{0, 60}));
     EXPECT_EQ(topic("D")->position, child);
     EXPECT_EQ(topic("R1")->position, (Point{0, 0}));
 }

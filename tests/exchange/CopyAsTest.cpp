@@ -86,6 +86,43 @@ TEST_F(CopyAsTest, ImageCoversTheSelectedBoxes)
     EXPECT_EQ(image.size(), QSize(int(std::floor(covered.width())), int(std::floor(covered.height()))));
 }
 
+// Root R with T (whose child G sits below and right of it) and S, which
+// lies between T and G, straight below T: the picture of T's subtree.
+TEST(CopyImage, ShowsTheSubtreeOfTheSelectionAndNothingElse)
+{
+    auto placed = [](const QString &label, double x, double y, QList<Topic> children = {}) {
+        Topic topic = outlineTopic(label, std::move(children));
+        topic.position = Point{x, y};
+        topic.style->backgroundColor = QColor(Qt::red);
+        for (Topic &child : *topic.children)
+            child.parentIdentifier = topic.identifier;
+        return topic;
+    };
+    DocumentModel model(documentWith({placed("R", 0, 0, {placed("T", 300, 0, {placed("G", 300, 300)}),
+                                                          placed("S", 300, 150)})}));
+    Canvas canvas;
+    WindowContext context(&model, &canvas);
+    CopyImageButton copyImage(context);
+    const MapPicture whole(&model);
+    canvas.setItems(whole.items());
+    canvas.setSelection({QStringLiteral("ID-T")});
+    QTest::qWait(kSettleWaitMs);
+    copyImage.action()->trigger();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data && data->hasImage());
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+
+    const QRectF subtree = whole.boxesRect({QStringLiteral("ID-T"), QStringLiteral("ID-G")});
+    ASSERT_EQ(image.size(), QSize(int(std::floor(subtree.width())), int(std::floor(subtree.height()))));
+    auto drawnAt = [&](const QString &identifier) {
+        const QPointF centre = whole.boxesRect({identifier}).center() - subtree.topLeft();
+        return qAlpha(image.pixel(centre.toPoint())) > 0;
+    };
+    EXPECT_TRUE(drawnAt(QStringLiteral("ID-T")));
+    EXPECT_TRUE(drawnAt(QStringLiteral("ID-G")));
+    EXPECT_FALSE(drawnAt(QStringLiteral("ID-S"))) << "a topic outside the selected subtree";
+}
+
 TEST(TopmostSelectedTopics, SkipDescendantsOfSelectedTopicsAndHiddenTopics)
 {
     Document document = exampleDocument();

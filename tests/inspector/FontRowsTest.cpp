@@ -68,6 +68,22 @@ TEST_F(FontRows, TheFamilyIsCommonOnlyForOneFace)
     }
 }
 
+TEST_F(FontRows, ATopicWithoutAFontShowsTheDefaultFace)
+{
+    Topic unstyled = styledTopic("S");
+    unstyled.style.reset();
+    load({named("D", std::nullopt), named("C", "Alpha"), unstyled, named("B", "Alpha-Bold")});
+    FontNameInspector row;
+    show(row, {"D"});
+    EXPECT_EQ(row.selection(), "Alpha");
+    EXPECT_EQ(row.valueLabel()->text(), "Alpha");
+    show(row, {"D", "C", "S"});
+    EXPECT_EQ(row.selection(), "Alpha") << "the face drawn is the same";
+    show(row, {"D", "B"});
+    EXPECT_FALSE(row.selection().has_value());
+    EXPECT_EQ(steps(), 0);
+}
+
 TEST_F(FontRows, AFamilyChangeKeepsEachTopicsTraitsWhereTheFamilyHasThem)
 {
     load({named("Bold", "Alpha-Bold"), named("Plain", "Alpha"), named("BoldItalic", "Alpha-BoldItalic"),

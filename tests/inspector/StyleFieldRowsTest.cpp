@@ -3,6 +3,7 @@
 #include "inspector/ChoiceFieldInspector.h"
 #include "inspector/ColorFieldInspector.h"
 #include "inspector/FlagFieldInspector.h"
+#include "inspector/FontNameInspector.h"
 #include "inspector/NumberFieldInspector.h"
 #include "inspector/SegmentFieldInspector.h"
 #include "inspector/StyleFieldRows.h"
@@ -11,12 +12,15 @@
 #include "model/ColorText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <limits>
@@ -233,6 +237,79 @@ TEST_F(NumberRows, HeldSteppingIsOneStep)
     EXPECT_EQ(style("A").borderWidth, 1.5);
 }
 
+// A press of a step button while the topics differ: it starts from what the
+// canvas draws for the first topic in canvas order, whatever the stepper
+// showed before, and writes that one value into every topic.
+struct MixedStepCase
+{
+    const char *name;
+    FieldInspector *(*make)(QWidget *);
+    // Stores a value into a topic; absent leaves the field unset.
+    void (*store)(Topic &, std::optional<double>);
+    std::optional<double> (*read)(const Topic &);
+    std::optional<double> first;
+    std::optional<double> second;
+    int direction;
+    double written;
+};
+
+void storeSize(Topic &topic, std::optional<double> value) { topic.style->fontSize = value; }
+std::optional<double> readSize(const Topic &topic) { return topic.style->fontSize; }
+void storeBorder(Topic &topic, std::optional<double> value) { topic.style->borderWidth = value; }
+std::optional<double> readBorder(const Topic &topic) { return topic.style->borderWidth; }
+void storeBranch(Topic &topic, std::optional<double> value)
+{
+    topic.branch = branchWith([value](BranchStyle &style) { style.lineWidth = value; });
+}
+std::optional<double> readBranch(const Topic &topic) { return topic.branch->style->lineWidth; }
+
+class MixedStep : public testing::InspectorFixture, public ::testing::WithParamInterface<MixedStepCase>
+{
+};
+
+TEST_P(MixedStep, StartsFromTheFirstTopicAsDrawnAndIsOneStep)
+{
+    const MixedStepCase &test = GetParam();
+    Topic a = styledTopic("A"), b = styledTopic("B"), other = styledTopic("Other");
+    test.store(a, test.first);
+    test.store(b, test.second);
+    test.store(other, 6);
+    load({styledTopic("Root", {a, b, other})});
+    auto number = row<NumberFieldInspector>(test.make(nullptr));
+    // A value left over from another selection is not where the step starts.
+    show(*number, {"Other"});
+    show(*number, {"A", "B"});
+    ASSERT_TRUE(number->stepper()->mixedState());
+    QToolButton *button =
+        test.direction > 0 ? number->stepper()->incrementButton() : number->stepper()->decrementButton();
+    button->click();
+    EXPECT_EQ(test.read(*topic("A")), test.written);
+    EXPECT_EQ(test.read(*topic("B")), test.written);
+    EXPECT_EQ(test.read(*topic("Other")), 6);
+    EXPECT_EQ(steps(), 1);
+    model->undoStack()->undo();
+    EXPECT_EQ(test.read(*topic("A")), test.first);
+    EXPECT_EQ(test.read(*topic("B")), test.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MixedStep,
+    ::testing::Values(MixedStepCase{"SizeUp", makeFontSizeInspector, storeSize, readSize, 14, 18, 1, 15},
+                      MixedStepCase{"SizeDown", makeFontSizeInspector, storeSize, readSize, 18, 14, -1, 17},
+                      // The canvas draws an unset size at 20 pt.
+                      MixedStepCase{"UnsetSize", makeFontSizeInspector, storeSize, readSize, std::nullopt, 18, 1, 21},
+                      MixedStepCase{"SizeAtTheTop", makeFontSizeInspector, storeSize, readSize, 1e6, 18, 1, 1000},
+                      MixedStepCase{"BorderUp", makeBorderWidthInspector, storeBorder, readBorder, 3, 1, 1, 4},
+                      // Unset borders are drawn 0 wide: a step down stays at the bottom.
+                      MixedStepCase{"UnsetBorderDown", makeBorderWidthInspector, storeBorder, readBorder, std::nullopt,
+                                    4, -1, 0},
+                      MixedStepCase{"BorderAtTheTop", makeBorderWidthInspector, storeBorder, readBorder, 8, 2, 1, 8},
+                      MixedStepCase{"BranchDown", makeBranchLineWidthInspector, storeBranch, readBranch, 5, 2, -1, 4},
+                      // Unset branches are drawn 1 pt wide.
+                      MixedStepCase{"UnsetBranchUp", makeBranchLineWidthInspector, storeBranch, readBranch,
+                                    std::nullopt, 5, 1, 2}),
+    [](const ::testing::TestParamInfo<MixedStepCase> &info) { return std::string(info.param.name); });
+
 // Widths below a topic follow the topic's width.
 class BranchWidths : public testing::InspectorFixture
 {
@@ -336,6 +413,45 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{makeBranchTypeInspector, {"Angular", "Curved", "Linear", "Rounded"}, -1},
                       MenuCase{makeImagePositionInspector, {"Leading", "Top", "Trailing", "Bottom"}, -1},
                       MenuCase{makeImageSizeInspector, {"Mini", "Small", "Regular", "Large", "Presentation"}, 4}));
+
+class MenuRowKeys : public ::testing::TestWithParam<FieldInspector *(*)(QWidget *)>
+{
+};
+
+// Tab reaches the row; Space, Return and Enter open its menu.
+TEST_P(MenuRowKeys, TabReachesTheRowAndAKeyOpensItsMenu)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit(&window);
+    layout->addWidget(before);
+    FieldInspector *menuRow = GetParam()(&window);
+    layout->addWidget(menuRow);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_TRUE(menuRow->hasFocus());
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(menuRow, key);
+        QMenu *opened = nullptr;
+        for (QMenu *menu : menuRow->findChildren<QMenu *>()) {
+            if (menu->isVisible())
+                opened = menu;
+        }
+        ASSERT_TRUE(opened) << key;
+        opened->close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuRowKeys,
+                         ::testing::Values(makeShapeTypeInspector, makeBorderTypeInspector, makeImagePositionInspector,
+                                           makeImageSizeInspector, makeBranchTypeInspector,
+                                           makeBranchLineTypeInspector,
+                                           [](QWidget *parent) -> FieldInspector * {
+                                               return new FontNameInspector(parent);
+                                           }));
 
 class ChoiceRows : public testing::InspectorFixture
 {

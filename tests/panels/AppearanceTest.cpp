@@ -1,5 +1,6 @@
 #include "panels/ColorScheme.h"
 #include "panels/ColorSchemePicker.h"
+#include "panels/SettingsPage.h"
 #include "panels/SettingsRow.h"
 #include "platform/ApplicationSettings.h"
 #include "platform/BundleInfo.h"
@@ -7,6 +8,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 
@@ -98,6 +101,44 @@ TEST_F(AppearanceTest, PickerMarksTheStoredChoiceAndStoresATap)
     const QLabel *footer = picker.findChild<QLabel *>();
     ASSERT_TRUE(footer);
     EXPECT_EQ(footer->text(), "Match " + appName() + " to the system-wide appearance.");
+}
+
+QList<QFrame *> sectionGroups(const QWidget &page)
+{
+    return page.findChildren<QFrame *>(QStringLiteral("settingsGroup"));
+}
+
+TEST_F(AppearanceTest, SectionsTakeTheBaseColourOfTheCurrentPalette)
+{
+    ColorSchemePicker picker(*store.preferences);
+    picker.resize(440, 400);
+    picker.show();
+    const std::pair<QString, QPalette> schemes[] = {{"light", lightPalette()}, {"dark", darkPalette()},
+                                                    {"light", lightPalette()}};
+    for (const auto &[scheme, palette] : schemes) {
+        applyColorScheme(scheme);
+        QCoreApplication::processEvents();
+        for (QFrame *group : sectionGroups(picker)) {
+            // Inside the group's top margin, clear of the rows and the corners.
+            const QImage shot = group->grab().toImage();
+            EXPECT_EQ(shot.pixelColor(shot.width() / 2, 1), palette.color(QPalette::Base)) << scheme.toStdString();
+        }
+    }
+}
+
+TEST_F(AppearanceTest, ThePageKeepsItsSectionsAtTheirNaturalHeight)
+{
+    SettingsPage page(QStringLiteral("Appearance"), new ColorSchemePicker(*store.preferences), true,
+                      SettingsPage::Bar::full);
+    page.resize(440, 600);
+    page.show();
+    QCoreApplication::processEvents();
+    const QList<QFrame *> groups = sectionGroups(page);
+    ASSERT_EQ(groups.size(), 2);
+    for (QFrame *group : groups)
+        EXPECT_EQ(group->height(), group->sizeHint().height());
+    for (SettingsRow *row : page.findChildren<SettingsRow *>())
+        EXPECT_EQ(row->height(), row->sizeHint().height()) << row->text().toStdString();
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "window/WindowTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
 #include <QWidget>
 
@@ -85,6 +87,23 @@ TEST(InformationButtons, ShortTitlesAndTwoPressesOpenTwice)
     website.action()->trigger();
     website.action()->trigger();
     EXPECT_EQ(opened.urls.size(), 2);
+}
+
+// The test platform has no browser: the desktop refuses every page.
+TEST(InformationButtons, APageThatCannotBeOpenedSaysSo)
+{
+    WebsiteButton website;
+    ASSERT_TRUE(website.address());
+    website.action()->trigger();
+    QMessageBox *shown = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            shown = box;
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->informativeText().contains(website.address()->toString())) << shown->informativeText().toStdString();
+    shown->done(0);
+    QCoreApplication::processEvents();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "document/Bindings.h"
 #include "panels/SearchIndex.h"
+#include "panels/SearchResultDelegate.h"
 #include "panels/SearchResultsModel.h"
 #include "panels/SearchView.h"
 #include "platform/widgets/Animations.h"
@@ -9,7 +10,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QImage>
 #include <QListView>
+#include <QPainter>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -220,6 +224,47 @@ TEST_F(SearchViewTest, HostileTextsAreSearchedWithoutHarm)
         EXPECT_TRUE(view.showsEmptyState()) << text.size();
     }
     EXPECT_EQ(harness.model.document().contents->topics->first().children->size(), 4);
+}
+
+// Dark and bright pixels of one result drawn with a black text colour on a
+// blue accent.
+std::pair<int, int> darkAndBrightPixels(bool highlighted)
+{
+    QStandardItemModel results;
+    auto *item = new QStandardItem(QStringLiteral("WWWW MMMM"));
+    item->setData(highlighted, SearchResultsModel::IsHighlightedRole);
+    results.appendRow(item);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 240, 40);
+    option.palette.setColor(QPalette::Text, Qt::black);
+    option.palette.setColor(QPalette::Highlight, QColor(0x0a, 0x84, 0xff));
+    option.font = QApplication::font();
+    option.fontMetrics = QFontMetrics(option.font);
+    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    SearchResultDelegate().paint(&painter, option, results.index(0, 0));
+    painter.end();
+    int dark = 0, bright = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() < 250)
+                continue;
+            dark += pixel.lightness() < 60;
+            bright += pixel.red() > 200 && pixel.green() > 200 && pixel.blue() > 200;
+        }
+    }
+    return {dark, bright};
+}
+
+TEST(SearchResultDelegate, AHighlightedResultIsWhiteOnTheAccent)
+{
+    const auto [plainDark, plainBright] = darkAndBrightPixels(false);
+    EXPECT_GT(plainDark, 0) << "the text colour otherwise";
+    const auto [dark, bright] = darkAndBrightPixels(true);
+    EXPECT_EQ(dark, 0);
+    EXPECT_GT(bright, 0);
 }
 
 } // namespace

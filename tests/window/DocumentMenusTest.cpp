@@ -1,4 +1,4 @@
-#include "window/WindowTestSupport.h"
+#include "window/MenuWindowFixture.h"
 
 #include "canvas/state/ActionEntries.h"
 #include "canvas/state/Canvas.h"
@@ -10,6 +10,7 @@
 #include "commands/OutlineButton.h"
 #include "commands/SearchButton.h"
 #include "commands/UnplacedCommandGroups.h"
+#include "panels/OutlineDock.h"
 #include "commands/ZoomPicker.h"
 #include "platform/widgets/Animations.h"
 #include "platform/widgets/FloatingPanel.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,7 @@ namespace corvantis {
 namespace {
 
 using Flag = WindowContext::Flag;
+using testing::topicAt;
 
 // A menu as rows: "title\tshortcut" (PortableText), "—" for a divider,
 // "▸title" for a sub-menu. Stand-ins read as the commands they stand for.
@@ -77,58 +80,9 @@ void collect(const QMenu &menu, QSet<QAction *> &into)
     }
 }
 
-Topic topicAt(const QString &identifier, const std::optional<QString> &parent, Point position)
+class DocumentMenusTest : public testing::MenuWindowFixture
 {
-    Topic topic(identifier);
-    topic.parentIdentifier = parent;
-    topic.label = identifier;
-    topic.position = position;
-    return topic;
-}
-
-// Two roots far apart, one with a child.
-Document spreadDocument()
-{
-    Document document = Document::makeNew();
-    Topic left = topicAt("L", std::nullopt, {-600, -300});
-    left.children = QList<Topic>{topicAt("L1", "L", {220, 0})};
-    document.contents->topics = QList<Topic>{left, topicAt("R", std::nullopt, {700, 400})};
-    return document;
-}
-
-class DocumentMenusTest : public testing::SceneFixture
-{
-protected:
-    // A window of the spread document, shown, active, its topics on the
-    // canvas and the canvas focused.
-    DocumentWindow *openWindow(const QString &name = QStringLiteral("Spread.corvantis"))
-    {
-        const QString path = folder.filePath(name);
-        EXPECT_TRUE(writeDocumentPackage(spreadDocument(), path));
-        DocumentWindow *window = scene().openDocument(path);
-        if (!window)
-            return nullptr;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        EXPECT_TRUE(QTest::qWaitFor([window] { return window->canvas()->items().size() == 3; }));
-        view(*window)->setFocus();
-        return window;
-    }
-
-    static CanvasView *view(DocumentWindow &window) { return window.findChild<CanvasView *>(); }
-    static double zoomOf(DocumentWindow &window)
-    {
-        return window.session()->model()->document().viewState->zoomScale.value_or(-1);
-    }
-    static void selectAndSettle(DocumentWindow &window, const QSet<QString> &selection)
-    {
-        window.canvas()->setSelection(selection);
-        QTest::qWait(400);
-        QCoreApplication::processEvents();
-    }
 };
-
 
 TEST_F(DocumentMenusTest, EveryMenuOfTheMenuBar)
 {
@@ -150,7 +104,7 @@ TEST_F(DocumentMenusTest, EveryMenuOfTheMenuBar)
           "Paste\tCtrl+V", "Delete\tBackspace", "Delete Image", "—", "Select All\tCtrl+A",
           "Deselect All\tCtrl+Shift+A", "—", "Edit Title\tCtrl+Return"}},
         {"Format", {"Copy Style\tCtrl+Alt+C", "Paste Style\tCtrl+Alt+V", "Reset Style"}},
-        {"View", {"▸Inspector", "▸Zoom"}},
+        {"View", {"▸Inspector", "Show Outline\tCtrl+Alt+O", "▸Zoom"}},
         {"Insert",
          {"Floating Topic\tShift+Return", "Child Topic\tTab", "Sibling Topic\tReturn", "—",
           "Sticker\tCtrl+Shift+T", "Note...\tCtrl+Shift+K", "Link...\tCtrl+K", "—",
@@ -159,7 +113,7 @@ TEST_F(DocumentMenusTest, EveryMenuOfTheMenuBar)
          {"Detach Topic\tCtrl+D", "—", "Fold Topic\tCtrl+/", "Unfold Topic\tCtrl+Alt+/", "—", "▸Align Topics",
           "—", "Center Position\tCtrl+Alt+.", "Resize to Fit Content\tCtrl+Alt+="}},
         {"Help",
-         {QCoreApplication::applicationName() + " Help", "Website", "Social", "Newsletter",
+         {QCoreApplication::applicationName() + " Help\tF1", "Website", "Social", "Newsletter",
           "—", "What's New", "—", "Write a Review", "—", "Support"}},
     };
     for (const auto &[title, rows] : menus) {
@@ -184,15 +138,13 @@ TEST_F(DocumentMenusTest, EveryMenuOfTheMenuBar)
         EXPECT_EQ(rowsOf(*menu), rows) << name;
     }
 
-    // Stand-ins never act; nothing offers the outline or the import entries.
+    // Stand-ins never act; nothing offers the import entries.
     QSet<QAction *> shown;
     for (QAction *action : bar.actions())
         collect(*action->menu(), shown);
     for (QAction *action : std::as_const(shown)) {
         if (isPlaceholder(action))
             EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
-        EXPECT_NE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-        EXPECT_FALSE(action->text().contains("Outline")) << action->text().toStdString();
         EXPECT_FALSE(action->text().contains("Import")) << action->text().toStdString();
     }
 }
@@ -312,24 +264,50 @@ TEST_F(DocumentMenusTest, InspectorAndSearchToggleTheirPanels)
     EXPECT_FALSE(search->isEnabled());
 }
 
-TEST(UnplacedCommandGroups, ImportAndOutlineAreBuiltReadyToPlace)
+TEST(UnplacedCommandGroups, ImportIsBuiltReadyToPlace)
 {
     Document document = Document::makeNew();
     DocumentModel model(document);
     Canvas canvas;
     WindowContext context(&model, &canvas);
     WindowActions actions;
-    actions.addButton<OutlineButton>(QStringLiteral("OutlineButton"), context);
     QWidget parent;
     QMenu *import = makeImportMenu(actions, &parent);
     EXPECT_EQ(import->title(), "Import From");
     EXPECT_EQ(rowsOf(*import), (QStringList{"Text...", "OPML..."}));
-    QMenu outline;
-    addOutlineCommands(outline, actions);
-    EXPECT_EQ(rowsOf(outline), QStringList{"Show Outline\tCtrl+Alt+O"});
-    outline.actions().first()->trigger();
-    EXPECT_TRUE(context.flag(Flag::IsOutlinePresented));
-    EXPECT_EQ(outline.actions().first()->text(), "Hide Outline");
+}
+
+// Ctrl+Alt+O shows the outline beside the canvas and hides it again, from
+// the canvas and from a text field; the View menu's row follows.
+TEST_F(DocumentMenusTest, CtrlAltOTogglesTheOutline)
+{
+    DocumentWindow *window = openWindow();
+    ASSERT_TRUE(window);
+    WindowContext &context = *window->context();
+    auto *dock = window->findChild<OutlineDock *>();
+    ASSERT_TRUE(dock);
+    QAction *outline = window->actions().action(QStringLiteral("OutlineButton"));
+    ASSERT_TRUE(outline);
+    auto *field = new QLineEdit(window->centralWidget());
+    field->show();
+    EXPECT_FALSE(context.flag(Flag::IsOutlinePresented));
+    EXPECT_FALSE(dock->isVisible());
+
+    for (QWidget *focus : {static_cast<QWidget *>(view(*window)), static_cast<QWidget *>(field)}) {
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_TRUE(context.flag(Flag::IsOutlinePresented));
+        EXPECT_TRUE(dock->isVisible());
+        EXPECT_EQ(window->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+        EXPECT_EQ(outline->text(), "Hide Outline");
+        ASSERT_TRUE(dock->tree());
+        EXPECT_EQ(dock->tree()->model()->rowCount(), 2);
+
+        QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_FALSE(context.flag(Flag::IsOutlinePresented));
+        EXPECT_FALSE(dock->isVisible());
+        EXPECT_EQ(outline->text(), "Show Outline");
+    }
 }
 
 TEST(InspectorTabButtons, FollowTheTabAndTheDocument)

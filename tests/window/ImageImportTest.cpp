@@ -6,6 +6,8 @@
 #include "window/ImageImport.h"
 #include "canvas/state/WindowContext.h"
 #include "support/ImageBytes.h"
+#include "canvas/view/RenderHarness.h"
+#include "canvas/view/TopicImageItem.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -169,6 +171,47 @@ TEST_F(ImageImportTest, DocumentWithoutResourcesFolderTakesNothing)
     EXPECT_FALSE(importImage(*context, imagePath));
     EXPECT_EQ(model->undoStack()->count(), 0);
     EXPECT_FALSE(child(0).imageName);
+}
+
+// What the canvas draws in the middle of the topic's image square; black
+// when it shows no image.
+QColor drawnImageColour(const testing::CanvasViewHarness &harness, const QString &identifier)
+{
+    testing::settle();
+    for (QGraphicsItem *child : harness.item(identifier)->childItems()) {
+        if (auto *image = dynamic_cast<TopicImageItem *>(child)) {
+            const QPoint middle = harness.view->mapFromScene(image->mapToScene(image->boundingRect().center()));
+            return harness.view->grab().toImage().pixelColor(middle);
+        }
+    }
+    return Qt::black;
+}
+
+TEST(ImageImportDrawingTest, UndoAndRedoOfAReplacedImageDrawTheirPictures)
+{
+    Document document = testing::documentWith(
+        {testing::labelled("root", "Root", {}, std::nullopt, {topic("A", "root", QStringLiteral("old-a"))})});
+    document.resourceManager->restoreResource(QStringLiteral("old-a"), pngBytes(Qt::blue));
+    testing::CanvasViewHarness harness(document);
+    harness.loaded();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("picture.png");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pngBytes(Qt::red));
+    file.close();
+    ASSERT_EQ(drawnImageColour(harness, "A"), QColor(Qt::blue));
+
+    harness.canvas.setSelection({QStringLiteral("A")});
+    ASSERT_TRUE(importImage(harness.context, path));
+    EXPECT_EQ(drawnImageColour(harness, "A"), QColor(Qt::red));
+    QUndoStack *undo = harness.model.undoStack();
+    for (int round = 0; round < 2; ++round) {
+        undo->undo();
+        EXPECT_EQ(drawnImageColour(harness, "A"), QColor(Qt::blue)) << round;
+        undo->redo();
+        EXPECT_EQ(drawnImageColour(harness, "A"), QColor(Qt::red)) << round;
+    }
 }
 
 } // namespace

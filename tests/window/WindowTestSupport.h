@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Topic.h"
 #include "platform/Preferences.h"
 #include "platform/widgets/Animations.h"
 #include "platform/widgets/DocumentDialogs.h"
@@ -24,6 +25,17 @@ namespace corvantis::testing {
 inline QString fixturePath(const QString &name)
 {
     return QStringLiteral(CORVANTIS_FIXTURES_DIR "/") + name;
+}
+
+// A topic labelled with its identifier, at a position under a parent (none
+// for a floating one).
+inline Topic topicAt(const QString &identifier, const std::optional<QString> &parent, Point position)
+{
+    Topic topic(identifier);
+    topic.parentIdentifier = parent;
+    topic.label = identifier;
+    topic.position = position;
+    return topic;
 }
 
 // Copies a folder tree; returns the copy's path.
@@ -77,7 +89,7 @@ struct ScriptedDialogs
     DocumentDialogs dialogs()
     {
         DocumentDialogs dialogs;
-        dialogs.chooseOpenPath = [this](QWidget *) { return openPath; };
+        dialogs.chooseOpenPaths = [this](QWidget *) { return openPath ? QStringList{*openPath} : QStringList(); };
         dialogs.chooseSavePath = [this](QWidget *, const QString &suggested) {
             questions.append(QStringLiteral("save as ") + suggested);
             return savePath;

@@ -1,6 +1,7 @@
 #include "canvas/interaction/CanvasItemSelection.h"
 
 #include "canvas/state/Canvas.h"
+#include "canvas/state/LabelEditing.h"
 #include "canvas/interaction/CanvasHitTest.h"
 #include "canvas/view/CanvasView.h"
 #include "canvas/view/TopicItem.h"
@@ -34,8 +35,12 @@ bool CanvasItemSelection::eventFilter(QObject *, QEvent *event)
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->button() != Qt::LeftButton || !m_view)
         return false;
-    if (TopicItem *item = topicHitAt(*m_view, mouse->position().toPoint()).topic)
-        press(item->topic().id());
+    if (TopicItem *item = topicHitAt(*m_view, mouse->position().toPoint()).topic) {
+        if (type == QEvent::MouseButtonPress && (mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+            toggle(item->topic().id());
+        else
+            press(item->topic().id());
+    }
     // The press goes on to the topic, which may go on to drag it.
     return false;
 }
@@ -52,6 +57,18 @@ void CanvasItemSelection::press(const QString &identifier)
         canvas->setEditing(false);
         m_context->setFlag(WindowContext::Flag::EditTopicLabel, false);
     }
+}
+
+void CanvasItemSelection::toggle(const QString &identifier)
+{
+    Canvas *canvas = m_context ? m_context->canvas() : nullptr;
+    if (!canvas)
+        return;
+    endLabelEditing(*m_context);
+    QSet<QString> selection = canvas->selection();
+    if (!selection.remove(identifier))
+        selection.insert(identifier);
+    canvas->setSelection(selection);
 }
 
 void CanvasItemSelection::followSelection(const QSet<QString> &selection)

@@ -15,7 +15,8 @@ class WindowContext;
 // A press on a topic that is not selected makes it the only selected topic
 // and ends any label editing; a press on a selected topic changes nothing,
 // so a selection of several topics and an open editor survive it. The press
-// acts as the button goes down; modifier keys change nothing. A double click
+// acts as the button goes down. With Shift or Ctrl held, a press puts the
+// topic into the selection or takes it out, as desktop lists do. A double click
 // on an unselected topic therefore selects it before it asks for its label.
 //
 // The tint follows the canvas selection one turn of the event loop late,
@@ -34,6 +35,8 @@ protected:
 
 private:
     void press(const QString &identifier);
+    // Shift or Ctrl held: the topic goes into the selection or out of it.
+    void toggle(const QString &identifier);
     void followSelection(const QSet<QString> &selection);
     void applyTint();
     void tint(const QString &identifier, bool tinted);

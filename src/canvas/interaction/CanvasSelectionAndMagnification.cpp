@@ -3,6 +3,7 @@
 #include "canvas/state/Canvas.h"
 #include "canvas/interaction/CanvasGestureRules.h"
 #include "canvas/interaction/RubberBandItem.h"
+#include "canvas/state/LabelEditing.h"
 #include "canvas/state/SelectAllButton.h"
 #include "canvas/view/TopicItem.h"
 #include "canvas/view/CanvasViewGeometry.h"
@@ -100,6 +101,7 @@ bool CanvasSelectionAndMagnification::mousePress(QMouseEvent *event, bool double
     m_pressPosition = event->position().toPoint();
     m_press = isOnTopic(m_pressPosition) ? Press::taken : Press::undecided;
     m_bandStart = m_view->mapToScene(m_pressPosition);
+    m_bandExtendsSelection = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
     // The view hands the press on to the canvas items; whether one of them
     // took it is known when the next event of the press arrives.
     return false;
@@ -139,7 +141,7 @@ bool CanvasSelectionAndMagnification::mouseMove(QMouseEvent *event)
             scene->addItem(m_band);
     }
     m_band->setBand(m_bandStart, m_view->mapToScene(position));
-    if (canvas && !canvas->selection().isEmpty())
+    if (canvas && !canvas->selection().isEmpty() && !m_bandExtendsSelection)
         clearSelectionAndEndEditing(*m_context);
     return true;
 }
@@ -175,7 +177,10 @@ void CanvasSelectionAndMagnification::endBand(bool select)
     Canvas *canvas = m_context->canvas();
     if (!select || !canvas || band.normalized().isEmpty())
         return;
-    canvas->setSelection(identifiersInBand(canvas->items(), band));
+    QSet<QString> selection = identifiersInBand(canvas->items(), band);
+    if (m_bandExtendsSelection)
+        selection.unite(canvas->selection());
+    canvas->setSelection(selection);
 }
 
 bool CanvasSelectionAndMagnification::wheel(QWheelEvent *event)
@@ -231,8 +236,14 @@ bool CanvasSelectionAndMagnification::keyPress(QKeyEvent *event)
             m_selectAll->trigger();
         return true;
     }
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && canvas
-        && !canvas->selection().isEmpty()) {
+    const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+    // One key, one action: Escape in the label editor ends the editing and
+    // keeps the selection, so that Tab and Return go on from it.
+    if (escape && m_context->flag(WindowContext::Flag::EditTopicLabel)) {
+        endLabelEditing(*m_context);
+        return true;
+    }
+    if (escape && canvas && !canvas->selection().isEmpty()) {
         clearSelectionAndEndEditing(*m_context);
         return true;
     }

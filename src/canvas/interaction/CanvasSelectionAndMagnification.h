@@ -72,6 +72,8 @@ private:
     bool m_selectionWasEmptyAtFirstPress = false;
     QPoint m_pressPosition;
     QPointF m_bandStart;
+    // A band drawn with Shift or Ctrl held adds to the selection.
+    bool m_bandExtendsSelection = false;
     QPointer<RubberBandItem> m_band;
 
     double m_magnification = 1;

@@ -20,6 +20,10 @@ public:
     bool isHeld() const { return m_held; }
 
     static constexpr double kSide = 18;
+    // Whether a topic whose box is `boxHeight` pixels tall on screen takes
+    // its decorations (handles, toolbar): one smaller than a handle shows
+    // none, its selection tint alone showing it is selected.
+    static bool fitsOnScreen(double boxHeight) { return boxHeight >= kSide; }
     static constexpr double kBorderWidth = 1.5;
 
     enum { Type = UserType + 20 };

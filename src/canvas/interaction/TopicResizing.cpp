@@ -69,7 +69,7 @@ bool TopicResizing::wantsHandles(TopicItem *topic) const
     const Canvas *canvas = m_context ? m_context->canvas() : nullptr;
     const std::optional<QString> &identifier = topic->topic().identifier;
     return canvas && !canvas->isDragging() && identifier && m_selected.contains(*identifier) &&
-           !topic->isEditingLabel();
+           !topic->isEditingLabel() && ResizeHandleItem::fitsOnScreen(topic->frame().size.height);
 }
 
 void TopicResizing::refresh()

@@ -4,6 +4,7 @@
 #include "canvas/state/CanvasItemLookup.h"
 #include "canvas/state/CanvasSides.h"
 #include "canvas/state/TopicAdding.h"
+#include "canvas/interaction/ResizeHandleItem.h"
 #include "canvas/interaction/TopicToolbarItem.h"
 #include "canvas/view/CanvasViewGeometry.h"
 #include "platform/widgets/ScaledMetric.h"
@@ -106,7 +107,8 @@ void TopicToolbarLayer::update()
     QSet<QString> shown;
     for (qsizetype index : std::as_const(*m_candidates)) {
         const CanvasItem &item = canvas->items().at(index);
-        if (m_view && !visible.intersects(topicViewRect(item, zoom)))
+        if ((m_view && !visible.intersects(topicViewRect(item, zoom)))
+            || !ResizeHandleItem::fitsOnScreen(item.frame.size.height))
             continue;
         const QString &identifier = *item.proxy->identifier();
         const bool isSelected = canvas->selection().contains(identifier);

@@ -1,6 +1,7 @@
 #include "canvas/state/ActionButton.h"
 
 #include "canvas/state/Canvas.h"
+#include "canvas/state/LabelEditing.h"
 #include "platform/widgets/Icons.h"
 #include "canvas/state/WindowContext.h"
 
@@ -24,8 +25,20 @@ ActionButton::ActionButton(WindowContext &context, const QString &title, const Q
 
 void ActionButton::trigger()
 {
-    if (m_context)
-        perform(*m_context);
+    if (!m_context)
+        return;
+    if (endsLabelEditingFirst() && endLabelEditing(*m_context)) {
+        // The canvas items carry the committed label from the next turn on;
+        // the command reads the topics from them then.
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (m_context)
+                    perform(*m_context);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    perform(*m_context);
 }
 
 // Each settled value is judged on a later turn, from the value it carried;

@@ -43,6 +43,12 @@ protected:
 
     virtual void perform(WindowContext &context) = 0;
 
+    // Whether label editing ends before the command runs, so that what was
+    // typed is committed as a step of its own before the command reads the
+    // topics. Commands that leave the document alone, or that act on the
+    // edited text first (Select All, the clipboard), say no.
+    virtual bool endsLabelEditingFirst() const { return true; }
+
     // The button's state follows the settled selection or the settled list of
     // selected items of the context's canvas; the rule tells from a settled
     // value whether the command cannot run.

@@ -14,6 +14,8 @@ public:
 
 protected:
     void perform(WindowContext &context) override;
+    // A focused editor deletes its selected text.
+    bool endsLabelEditingFirst() const override { return false; }
 };
 
 } // namespace corvantis

@@ -1,10 +1,10 @@
 #include "canvas/state/EditResponder.h"
 
-#include <QApplication>
+#include "platform/widgets/FocusedTextEntry.h"
+
 #include <QClipboard>
-#include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QGraphicsTextItem>
-#include <QGraphicsView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -76,49 +76,28 @@ void perform(QGraphicsTextItem *item, StandardAction action)
     item->setTextCursor(cursor);
 }
 
-QGraphicsTextItem *editableTextItem(QGraphicsView *view)
-{
-    QGraphicsScene *scene = view->scene();
-    if (!scene)
-        return nullptr;
-    QGraphicsItem *focusItem = scene->focusItem();
-    // Through the object: a text item of a subclass may report a type of its own.
-    auto *item = focusItem ? qobject_cast<QGraphicsTextItem *>(focusItem->toGraphicsObject()) : nullptr;
-    if (!item || !(item->textInteractionFlags() & Qt::TextEditable))
-        return nullptr;
-    return item;
-}
-
 } // namespace
 
+// As a desktop field does: Copy and Cut need selected text and Paste needs
+// text to take; otherwise the command goes on to the topics.
 bool EditResponder::trySend(StandardAction action)
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus)
+    const FocusedTextEntry entry = FocusedTextEntry::current();
+    if (!entry.exists())
         return false;
-    if (auto *edit = qobject_cast<QLineEdit *>(focus); edit && !edit->isReadOnly()) {
-        perform(edit, action);
-        return true;
-    }
-    if (auto *edit = qobject_cast<QTextEdit *>(focus); edit && !edit->isReadOnly()) {
-        perform(edit, action);
-        return true;
-    }
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(focus); edit && !edit->isReadOnly()) {
-        perform(edit, action);
-        return true;
-    }
-    // Focus sits in the viewport of a graphics view, or in the view itself.
-    QGraphicsView *view = qobject_cast<QGraphicsView *>(focus);
-    if (!view && focus->parentWidget())
-        view = qobject_cast<QGraphicsView *>(focus->parentWidget());
-    if (view) {
-        if (QGraphicsTextItem *item = editableTextItem(view)) {
-            perform(item, action);
-            return true;
-        }
-    }
-    return false;
+    if ((action == StandardAction::copy || action == StandardAction::cut) && !entry.hasSelectedText())
+        return false;
+    if (action == StandardAction::paste && !entry.acceptsClipboard())
+        return false;
+    if (entry.lineEdit)
+        perform(entry.lineEdit, action);
+    else if (entry.textEdit)
+        perform(entry.textEdit, action);
+    else if (entry.plainTextEdit)
+        perform(entry.plainTextEdit, action);
+    else
+        perform(entry.textItem, action);
+    return true;
 }
 
 } // namespace corvantis

@@ -10,9 +10,10 @@ public:
     enum class StandardAction { selectAll, deleteSelection, copy, cut, paste };
 
     // When the application's focus is in an editable text (a line edit, a
-    // text edit, or an editable text item of a focused graphics view), performs
-    // the action there and returns true; otherwise returns false and changes
-    // nothing.
+    // text edit, or an editable text item of a focused graphics view) that can
+    // take the action, performs it there and returns true; otherwise returns
+    // false and changes nothing. Copy and Cut need selected text, Paste text
+    // on the clipboard; Select All and Delete always stay with the text.
     static bool trySend(StandardAction action);
 };
 

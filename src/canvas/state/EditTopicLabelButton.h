@@ -15,6 +15,8 @@ public:
 
 protected:
     void perform(WindowContext &context) override;
+    // It starts and ends the editing itself.
+    bool endsLabelEditingFirst() const override { return false; }
 };
 
 } // namespace corvantis

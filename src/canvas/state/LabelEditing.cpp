@@ -31,13 +31,14 @@ void toggleTopicLabelEditing(WindowContext &context)
     context.setFlag(WindowContext::Flag::EditTopicLabel, canvas->isEditing());
 }
 
-void endLabelEditing(WindowContext &context)
+bool endLabelEditing(WindowContext &context)
 {
     if (!context.flag(WindowContext::Flag::EditTopicLabel))
-        return;
+        return false;
     if (Canvas *canvas = context.canvas())
         canvas->setEditing(false);
     context.setFlag(WindowContext::Flag::EditTopicLabel, false);
+    return true;
 }
 
 } // namespace corvantis

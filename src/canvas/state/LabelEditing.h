@@ -15,7 +15,8 @@ void beginLabelEditingAfterDelay(WindowContext &context);
 void toggleTopicLabelEditing(WindowContext &context);
 
 // Ends label editing, so that what was typed is in the document (done
-// before the document leaves the program: saving, exporting, printing).
-void endLabelEditing(WindowContext &context);
+// before the document leaves the program: saving, exporting, printing, and
+// before a command changes it). Returns whether an edit was ended.
+bool endLabelEditing(WindowContext &context);
 
 } // namespace corvantis

@@ -3,6 +3,7 @@
 #include "canvas/state/CanvasItemIndex.h"
 #include "canvas/state/CanvasItemQueries.h"
 #include "canvas/state/CanvasSides.h"
+#include "canvas/state/TopicBoxes.h"
 #include "model/Uuid.h"
 #include "themes/ThemeController.h"
 
@@ -19,6 +20,20 @@ double belowLowest(const QList<CanvasItem> &siblings)
 {
     const CanvasItem &lowest = siblings.last();
     return storedPosition(lowest).y + lowest.frame.size.height * 0.5 + placement::kVerticalGap;
+}
+
+// The position, relative to `origin` (the parent's place on the map), moved
+// down in steps of the sibling spacing until a box of `size` there meets no
+// other topic's box. Kept as it is when the parent's place is not known (a
+// parent not on the canvas).
+Point clearOfOtherTopics(const Point &position, const std::optional<Point> &origin, const Size &size,
+                         const TopicBoxes &boxes, qsizetype movingRoot = -1)
+{
+    if (!origin)
+        return position;
+    const double drop = boxes.clearDrop(Point{origin->x + position.x, origin->y + position.y}, size,
+                                        size.height * 0.5 + placement::kVerticalGap, movingRoot);
+    return Point{position.x, position.y + drop};
 }
 
 // The first item that shows the topic, matched by its identifier; a topic
@@ -71,6 +86,8 @@ Topic makeTopicBeside(const CanvasItem &neighbour, const std::optional<QString> 
 
 Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &items)
 {
+    const TopicBoxes boxes(items);
+    const std::optional<Point> parentPlace = boxes.centreOf(boxes.indexOf(parent));
     // New children are appended, so the last one stored is normally the most
     // recently added: the new child continues its column.
     const CanvasItem *lastChild =
@@ -80,22 +97,30 @@ Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &item
         const QList<CanvasItem> siblings = childItemsOnSide(parent, sideOfParent(*lastChild, items), items);
         if (siblings.isEmpty())
             return Point{};
-        return Point{storedPosition(siblings.last()).x, belowLowest(siblings)};
+        const CanvasItem &lowest = siblings.last();
+        return clearOfOtherTopics(Point{storedPosition(lowest).x, belowLowest(siblings)}, parentPlace,
+                                  lowest.frame.size, boxes);
     }
     // A first child goes straight out from the parent, away from the grandparent.
     const double distance = parent.frame.size.width * 0.5 + placement::kHorizontalGap;
-    return sideOfParent(parent, items) == CanvasItemLayout::beforeParent ? Point{-distance, 0} : Point{distance, 0};
+    const Point position =
+        sideOfParent(parent, items) == CanvasItemLayout::beforeParent ? Point{-distance, 0} : Point{distance, 0};
+    // Sized like the parent, but never reaching back over the gap into it.
+    const Size size{std::min(parent.frame.size.width, 2 * placement::kHorizontalGap), parent.frame.size.height};
+    return clearOfOtherTopics(position, parentPlace, size, boxes);
 }
 
 Point siblingTopicPosition(const CanvasItem &item, const QList<CanvasItem> &items)
 {
-    const qsizetype index = parentIndex(item, items);
+    const TopicBoxes boxes(items);
+    const qsizetype index = boxes.parentIndex(item);
     if (index < 0)
         return Point{};
     const QList<CanvasItem> siblings = childItemsOnSide(items.at(index), sideOfParent(item, items), items);
     if (siblings.isEmpty())
         return Point{};
-    return Point{storedPosition(item).x, belowLowest(siblings)};
+    return clearOfOtherTopics(Point{storedPosition(item).x, belowLowest(siblings)}, boxes.centreOf(index),
+                              item.frame.size, boxes);
 }
 
 Point floatingTopicPosition(const QList<CanvasItem> &items)
@@ -108,6 +133,12 @@ Point floatingTopicPosition(const QList<CanvasItem> &items)
         content.size.height += 2 * placement::kFloatingMargin;
     }
     return Point{content.origin.x + content.size.width / 2, content.origin.y + content.size.height};
+}
+
+Point centredFloatingPosition(const CanvasItem &floating, const QList<CanvasItem> &items)
+{
+    const TopicBoxes boxes(items);
+    return clearOfOtherTopics(Point{}, Point{}, floating.frame.size, boxes, boxes.indexOf(floating));
 }
 
 Topic makeChildTopic(const CanvasItem &parent, const Theme &theme, const QList<CanvasItem> &items,

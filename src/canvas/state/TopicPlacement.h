@@ -23,6 +23,9 @@ inline constexpr double kFloatingMargin = 110;
 } // namespace placement
 
 // Positions read the items' stored positions ((0, 0) when absent) and frames.
+// A new child or sibling whose box (the size of the topic it is placed by)
+// would meet another topic's box goes down on its side in steps of the
+// sibling spacing until it meets none; no other topic moves.
 
 // Relative to the parent: under the lowest topic of the column of the
 // parent's most recently added child; the first child goes straight out
@@ -33,6 +36,10 @@ Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &item
 Point siblingTopicPosition(const CanvasItem &item, const QList<CanvasItem> &items);
 // Relative to the canvas centre: centred under the content.
 Point floatingTopicPosition(const QList<CanvasItem> &items);
+// Where Center Position puts the floating item: the map's centre, (0, 0), or
+// below it in steps of the sibling spacing until its box meets no topic
+// outside its own subtree.
+Point centredFloatingPosition(const CanvasItem &floating, const QList<CanvasItem> &items);
 
 // The makers build the new topic only; the caller appends it. The child and
 // sibling makers take the theme's next template colour from `colors` on every

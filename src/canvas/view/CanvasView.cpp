@@ -120,8 +120,14 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
             if (flag == WindowContext::Flag::EditTopicLabel)
                 m_environment.updateEditing();
         });
-        if (DocumentModel *model = context->documentModel())
+        if (DocumentModel *model = context->documentModel()) {
             connect(model, &DocumentModel::documentChanged, this, &CanvasView::documentDidChange);
+            // Image files are undone and redone beside the topics, not
+            // through the document value: once a whole step has run, the
+            // topics that found no file look again.
+            connect(model->undoStack(), &QUndoStack::indexChanged, this,
+                    [this] { forEachTopicItem([](TopicItem *item) { item->reloadMissingImage(); }); });
+        }
     }
     applyIdealSize(m_size->idealSize());
     documentDidChange();

@@ -164,11 +164,37 @@ static bool isEditingKey(const QKeyEvent &key)
     }
 }
 
+// The keys with Ctrl, Alt or Meta that edit text: the editor keeps them.
+// Every other such key is a command's (Ctrl+D detaches, Ctrl+Alt+= fits the
+// box), which ends the editing and runs.
+static bool isTextCommandKey(const QKeyEvent &key)
+{
+    using Key = QKeySequence::StandardKey;
+    for (Key standard : {Key::Undo, Key::Redo, Key::Cut, Key::Copy, Key::Paste, Key::SelectAll,
+                         Key::MoveToNextWord, Key::MoveToPreviousWord, Key::SelectNextWord,
+                         Key::SelectPreviousWord, Key::MoveToStartOfDocument, Key::MoveToEndOfDocument,
+                         Key::SelectStartOfDocument, Key::SelectEndOfDocument, Key::MoveToStartOfLine,
+                         Key::MoveToEndOfLine, Key::SelectStartOfLine, Key::SelectEndOfLine,
+                         Key::DeleteStartOfWord, Key::DeleteEndOfWord}) {
+        if (key.matches(standard))
+            return true;
+    }
+    return false;
+}
+
 bool LabelEditor::sceneEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && isEditingKey(*static_cast<QKeyEvent *>(event))) {
-        event->accept();
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        if (isEditingKey(key)) {
+            event->accept();
+            return true;
+        }
+        const Qt::KeyboardModifiers commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if ((key.modifiers() & commandModifiers) && !isTextCommandKey(key)) {
+            event->ignore();
+            return true;
+        }
     }
     const bool handled = QGraphicsTextItem::sceneEvent(event);
     switch (event->type()) {

@@ -27,8 +27,8 @@ TopicImage TopicImage::of(const Topic &topic, const ResourceManager *resources, 
     if (style && style->imageSize)
         image.side = pointSize(*style->imageSize);
     const QString &name = *topic.imageName;
-    if (const std::optional<QByteArray> data = resources ? resources->resourceData(name) : std::nullopt) {
-        image.picture = cache.picture(name, *data);
+    if (std::optional<QImage> picture = resources ? cache.picture(name, *resources) : std::nullopt) {
+        image.picture = std::move(*picture);
         image.kind = image.picture.isNull() ? Kind::undecodable : Kind::picture;
         return image;
     }
@@ -69,13 +69,21 @@ QImage decodeTopicImage(const QByteArray &data)
     return image;
 }
 
-QImage TopicImageCache::picture(const QString &name, const QByteArray &data)
+std::optional<QImage> TopicImageCache::picture(const QString &name, const ResourceManager &resources)
 {
-    auto found = m_entries.find(name);
-    if (found != m_entries.end() && found->data == data)
+    const std::optional<ResourceStamp> stamp = resourceStamp(resources, name);
+    if (!stamp)
+        return std::nullopt;
+    const auto found = m_entries.constFind(name);
+    if (found != m_entries.cend() && found->stamp == *stamp)
         return found->image;
-    QImage image = decodeTopicImage(data);
-    m_entries.insert(name, Entry{data, image});
+    // Stamped before the read: a file that changes meanwhile is read again
+    // next time.
+    const std::optional<QByteArray> data = resources.resourceData(name);
+    if (!data)
+        return std::nullopt;
+    QImage image = decodeTopicImage(*data);
+    m_entries.insert(name, Entry{*stamp, image});
     return image;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ResourceStamp.h"
 #include "model/Topic.h"
 
 #include <QByteArray>
@@ -9,6 +10,8 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+
+#include <optional>
 
 namespace corvantis {
 
@@ -53,17 +56,21 @@ QRectF fittedImageRect(const QSizeF &imageSize, const QRectF &square);
 // size; a large image is decoded scaled down to at most 2048 pixels a side.
 QImage decodeTopicImage(const QByteArray &data);
 
-// Decoded pictures by resource name, so that topics sharing an image decode
-// it once. An entry is used only while the stored bytes are unchanged.
+// Decoded pictures by image file name, so that topics sharing an image read
+// and decode it once and share the picture. An entry is used only while the
+// file's stamp (size, modification time and file identity, or the held
+// bytes) is unchanged.
 class TopicImageCache
 {
 public:
-    QImage picture(const QString &name, const QByteArray &data);
+    // The picture of the named file (null when it does not decode), or
+    // nothing when there is no such file or it cannot be read.
+    std::optional<QImage> picture(const QString &name, const ResourceManager &resources);
 
 private:
     struct Entry
     {
-        QByteArray data;
+        ResourceStamp stamp;
         QImage image;
     };
     QHash<QString, Entry> m_entries;

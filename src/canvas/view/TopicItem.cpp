@@ -14,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 namespace corvantis {
 
@@ -23,6 +24,8 @@ namespace {
 // box, the editor over the label.
 constexpr double kTopicZ = 1;
 constexpr double kEditorZ = 0.5;
+// Text whose size on screen is under this many pixels is drawn as a bar.
+constexpr double kSmallestTextPixels = 4;
 
 std::optional<double> layoutWidthOf(const Topic &topic)
 {
@@ -208,6 +211,8 @@ void TopicItem::setOnScreen(bool onScreen)
         return;
     m_onScreen = onScreen;
     setFlag(ItemHasNoContents, !onScreen);
+    if (!onScreen)
+        m_paintCache.reset();
     if (m_imageItem)
         m_imageItem->setFlag(ItemHasNoContents, !onScreen);
 }
@@ -226,6 +231,12 @@ void TopicItem::reloadImages()
     applyStyle();
     for (TopicItem *child : m_children.items())
         child->reloadImages();
+}
+
+void TopicItem::reloadMissingImage()
+{
+    if (m_imageItem && m_imageItem->image().kind == TopicImage::Kind::sticker && m_imageItem->image().stickerPath.isEmpty())
+        applyStyle();
 }
 
 void TopicItem::appendCanvasItems(CanvasItemCollection &collection, const QPointF &parentCentre, double zoom) const
@@ -256,6 +267,19 @@ QPainterPath TopicItem::shape() const
     return path;
 }
 
+// What a paint of the topic needs, made at its first paint in view and kept
+// until the text, the style or the frame changes or the topic leaves the
+// view: only the topics in view hold one.
+struct TopicItem::PaintCache
+{
+    TopicShape shape;
+    QPainterPath outline;
+    std::optional<QPen> borderPen;
+    TopicLabelStyle labelStyle;
+    // Laid out at the first paint that shows the text.
+    std::optional<LabelLines> label;
+};
+
 void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->setRenderHint(QPainter::Antialiasing);
@@ -267,20 +291,45 @@ void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
         tint.setAlphaF(0.5);
         painter->fillRect(m_box.adjusted(-band, -band, band, band), tint);
     }
-    // The look is worked out here rather than kept: only the topics in view
-    // are painted, and a map has many topics.
-    const Topic &topic = m_proxy->topic;
-    const TopicShape shape = TopicShape::of(topic);
-    const QPainterPath outline = shape.path(outerFrame(m_box), contentFrame(m_box, shape.borderWidth));
-    if (!shape.isLine) {
-        painter->fillPath(outline, shape.fillBaseColor);
-        painter->fillPath(outline, shape.fillColor);
+    if (!m_paintCache) {
+        const Topic &topic = m_proxy->topic;
+        m_paintCache = std::make_unique<PaintCache>();
+        m_paintCache->shape = TopicShape::of(topic);
+        const TopicShape &shape = m_paintCache->shape;
+        m_paintCache->outline = shape.path(outerFrame(m_box), contentFrame(m_box, shape.borderWidth));
+        m_paintCache->borderPen = shape.borderPen();
+        m_paintCache->labelStyle = TopicLabelStyle::of(topic);
     }
-    if (const std::optional<QPen> pen = shape.borderPen())
-        painter->strokePath(outline, *pen);
+    PaintCache &cache = *m_paintCache;
+    if (!cache.shape.isLine) {
+        painter->fillPath(cache.outline, cache.shape.fillBaseColor);
+        painter->fillPath(cache.outline, cache.shape.fillColor);
+    }
+    if (cache.borderPen)
+        painter->strokePath(cache.outline, *cache.borderPen);
     // While the editor is open it shows the text itself.
-    if (!isEditingLabel() && isLabelShown())
-        drawLabelText(painter, editorLabel(), TopicLabelStyle::of(topic), m_labelText);
+    if (isEditingLabel() || !isLabelShown() || editorLabel().isEmpty())
+        return;
+    const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    if (scale * cache.labelStyle.fontSize < kSmallestTextPixels) {
+        // Too small to read: the text's place shows as a bar, as map views
+        // draw it, with no need of its lines.
+        QColor color = cache.labelStyle.color;
+        color.setAlphaF(color.alphaF() * 0.4);
+        const double inset = m_labelText.height() / 4;
+        const double free = m_labelText.width() - m_labelInkWidth;
+        const double left = cache.labelStyle.alignment == Qt::AlignHCenter ? free / 2
+                            : cache.labelStyle.alignment == Qt::AlignRight ? free
+                                                                          : 0;
+        painter->fillRect(QRectF(m_labelText.left() + left, m_labelText.top() + inset, m_labelInkWidth,
+                                 m_labelText.height() - 2 * inset),
+                          color);
+        return;
+    }
+    if (!cache.label)
+        cache.label.emplace(editorLabel(), cache.labelStyle, m_labelText.width());
+    const QRectF clip = painter->worldTransform().inverted().mapRect(QRectF(painter->viewport()));
+    cache.label->draw(painter, m_labelText.topLeft(), cache.labelStyle.color, clip);
 }
 
 void TopicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
@@ -347,6 +396,8 @@ void TopicItem::relayout()
         prepareGeometryChange();
     m_box = layout.box;
     m_labelText = layout.text;
+    m_labelInkWidth = input.labelShown ? std::min(text.naturalWidth(), m_labelText.width()) : 0;
+    m_paintCache.reset();
 
     if (m_imageItem)
         m_imageItem->place(layout.image);

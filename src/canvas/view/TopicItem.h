@@ -91,6 +91,9 @@ public:
     // Looks the image up again (the document's image files changed), here and
     // in every shown descendant.
     void reloadImages();
+    // Looks the image up again when this topic names one that was not there
+    // (an undo or redo may bring the file back after the topic).
+    void reloadMissingImage();
 
     // This topic's item followed by those of its shown descendants, joined
     // as the reports of nested views are. `parentCentre` is the scene
@@ -140,7 +143,11 @@ private:
     QRectF m_box;
     // Null while no label shows.
     QRectF m_labelText;
+    // How much of the text's width its longest line takes.
+    double m_labelInkWidth = 0;
     std::unique_ptr<Transient> m_transient;
+    struct PaintCache;
+    std::unique_ptr<PaintCache> m_paintCache;
     // Made only while the topic shows an image: most topics have none.
     TopicImageItem *m_imageItem = nullptr;
     TopicItemList m_children;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLine>
 
 #include <algorithm>
@@ -18,6 +19,15 @@ namespace {
 
 // Lines that may grow without bound still need a width.
 constexpr double kUnboundedWidth = 1e6;
+// No box shows a label's text taller than this (the largest size a stored
+// number may give a topic); lines beyond it are not laid out.
+constexpr double kMaxTextHeight = 1e5;
+// Wrapping at word boundaries looks for the end of the word on every line,
+// so a word much longer than a line costs its length for each of its lines.
+// Text with a longer run than this between places to break wraps anywhere.
+constexpr qsizetype kLongestWrappedRun = 1000;
+// Past this many measurements the remembered ones are forgotten.
+constexpr qsizetype kMaxRememberedMeasures = 4096;
 
 // Line breaks become line separators, which the text layout breaks at.
 QString layoutText(QString text)
@@ -28,15 +38,38 @@ QString layoutText(QString text)
     return text;
 }
 
-// Lays the lines out at `width` from the top; gives the width of the longest
-// line and the height of the block. Laid out anew whenever it is needed: a
-// map has many labels, and a kept layout holds the shaped glyphs of its text.
+bool hasLongUnbrokenRun(const QString &text)
+{
+    if (text.size() <= kLongestWrappedRun)
+        return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype previous = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        if (at - previous > kLongestWrappedRun)
+            return true;
+        previous = at;
+    }
+    return false;
+}
+
+// The label's own text option for `text`.
+QTextOption layoutOption(const TopicLabelStyle &style, const QString &text)
+{
+    QTextOption option = style.textOption();
+    if (hasLongUnbrokenRun(text))
+        option.setWrapMode(QTextOption::WrapAnywhere);
+    return option;
+}
+
+// Lays the lines out at `width` from the top, no further than the tallest
+// text shown; gives the width of the longest line and the height of the
+// block.
 double setLines(QTextLayout &layout, double width, double *height)
 {
     double longest = 0;
     double top = 0;
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (QTextLine line = layout.createLine(); line.isValid() && top < kMaxTextHeight; line = layout.createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, top));
         top += line.height();
@@ -46,6 +79,24 @@ double setLines(QTextLayout &layout, double width, double *height)
     if (height)
         *height = top;
     return longest;
+}
+
+struct MeasureKey
+{
+    QString text;
+    QFont font;
+
+    bool operator==(const MeasureKey &) const = default;
+};
+
+size_t qHash(const MeasureKey &key, size_t seed = 0) { return qHashMulti(seed, key.text, key.font); }
+
+// The natural sizes of the labels measured so far: a map repeats its labels
+// ("Main Topic", "Subtopic") in one font many times.
+QHash<MeasureKey, QSizeF> &rememberedMeasures()
+{
+    static QHash<MeasureKey, QSizeF> measures;
+    return measures;
 }
 
 // What makes one label font; a map uses a handful of these.
@@ -150,15 +201,15 @@ bool isLabelShown(const Topic &topic, bool isEditingLabel)
     return isEditingLabel || topic.hasLabel() || !topic.hasImageName();
 }
 
-LabelText::LabelText(const QString &text, const TopicLabelStyle &style)
-    : m_text(text), m_font(style.font), m_option(style.textOption())
+LabelText::LabelText(const QString &text, const TopicLabelStyle &style) : m_text(text), m_style(style)
 {
 }
 
 double LabelText::layoutLines(double width)
 {
-    QTextLayout layout(layoutText(m_text), m_font);
-    layout.setTextOption(m_option);
+    const QString text = layoutText(m_text);
+    QTextLayout layout(text, m_style.font);
+    layout.setTextOption(layoutOption(m_style, text));
     double height = 0;
     const double longest = setLines(layout, width, &height);
     m_laidOutWidth = width;
@@ -168,10 +219,23 @@ double LabelText::layoutLines(double width)
 
 double LabelText::naturalWidth()
 {
-    if (m_naturalWidth < 0) {
-        m_naturalWidth = m_text.isEmpty() ? 0 : std::ceil(layoutLines(kUnboundedWidth));
-        m_naturalHeight = m_size.height();
+    if (m_naturalWidth >= 0)
+        return m_naturalWidth;
+    if (m_text.isEmpty()) {
+        m_naturalWidth = 0;
+        return 0;
     }
+    QHash<MeasureKey, QSizeF> &remembered = rememberedMeasures();
+    const MeasureKey key{m_text, m_style.font};
+    auto known = remembered.constFind(key);
+    if (known == remembered.cend()) {
+        const double longest = layoutLines(kUnboundedWidth);
+        if (remembered.size() >= kMaxRememberedMeasures)
+            remembered.clear();
+        known = remembered.insert(key, QSizeF(longest, m_size.height()));
+    }
+    m_naturalWidth = std::ceil(known->width());
+    m_naturalHeight = known->height();
     return m_naturalWidth;
 }
 
@@ -191,15 +255,20 @@ QSizeF LabelText::layout(double width)
     return m_size;
 }
 
-void drawLabelText(QPainter *painter, const QString &text, const TopicLabelStyle &style, const QRectF &textRect)
+LabelLines::LabelLines(const QString &text, const TopicLabelStyle &style, double width)
+    : m_layout(layoutText(text), style.font)
 {
-    if (text.isEmpty())
+    m_layout.setTextOption(layoutOption(style, m_layout.text()));
+    setLines(m_layout, std::max(0.0, width), nullptr);
+}
+
+void LabelLines::draw(QPainter *painter, const QPointF &topLeft, const QColor &color, const QRectF &clip) const
+{
+    if (m_layout.text().isEmpty())
         return;
-    QTextLayout layout(layoutText(text), style.font);
-    layout.setTextOption(style.textOption());
-    setLines(layout, std::max(0.0, textRect.width()), nullptr);
-    painter->setPen(style.color);
-    layout.draw(painter, textRect.topLeft());
+    painter->setPen(color);
+    // Only the lines in the clip are drawn; a long label has many.
+    m_layout.draw(painter, topLeft, {}, clip);
 }
 
 } // namespace corvantis

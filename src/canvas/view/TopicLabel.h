@@ -66,16 +66,25 @@ private:
     double layoutLines(double width);
 
     QString m_text;
-    QFont m_font;
-    QTextOption m_option;
+    TopicLabelStyle m_style;
     QSizeF m_size;
     double m_naturalWidth = -1;
     double m_naturalHeight = 0;
     double m_laidOutWidth = -1;
 };
 
-// Draws the text in the style, its lines wrapped at the width of `textRect`
-// (as LabelText lays them out) from its top left corner.
-void drawLabelText(QPainter *painter, const QString &text, const TopicLabelStyle &style, const QRectF &textRect);
+// A label's text laid out at a width for drawing, as LabelText lays it out:
+// made once for as long as the text, the style and the width stay.
+class LabelLines
+{
+public:
+    LabelLines(const QString &text, const TopicLabelStyle &style, double width);
+
+    // Draws the lines that meet `clip` from `topLeft`, in `color`.
+    void draw(QPainter *painter, const QPointF &topLeft, const QColor &color, const QRectF &clip) const;
+
+private:
+    QTextLayout m_layout;
+};
 
 } // namespace corvantis

@@ -104,6 +104,11 @@ void UnitFieldStepper::setValue(std::optional<qint64> value)
     showValue();
 }
 
+void UnitFieldStepper::setStepOrigin(qint64 origin)
+{
+    m_stepper = std::clamp(origin, m_lower, m_upper);
+}
+
 void UnitFieldStepper::setMixedState(bool mixed)
 {
     m_mixed = mixed;

@@ -30,6 +30,9 @@ public:
     std::optional<qint64> value() const { return m_value; }
     // Shows the value; announces nothing.
     void setValue(std::optional<qint64> value);
+    // Where the next step moves from while no value is shown (clamped into
+    // the range); a shown value sets it too.
+    void setStepOrigin(qint64 origin);
 
     // The callers' values disagree: the text shows italic and secondary.
     void setMixedState(bool mixed);

@@ -9,12 +9,12 @@ namespace corvantis {
 
 namespace {
 
-std::optional<QString> choosePath(PackageFileDialog::Purpose purpose, QWidget *parent, const QString &suggestedName)
+QStringList choosePaths(PackageFileDialog::Purpose purpose, QWidget *parent, const QString &suggestedName)
 {
     PackageFileDialog dialog(purpose, parent, suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty())
-        return std::nullopt;
-    return dialog.chosenPath();
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.chosenPaths();
 }
 
 UnsavedChangesChoice askAboutUnsavedChangesDialog(QWidget *parent, const QString &documentName)
@@ -66,11 +66,14 @@ void showErrorDialog(QWidget *parent, const QString &message, const QString &rea
 DocumentDialogs DocumentDialogs::standard()
 {
     DocumentDialogs dialogs;
-    dialogs.chooseOpenPath = [](QWidget *parent) {
-        return choosePath(PackageFileDialog::Purpose::open, parent, QString());
+    dialogs.chooseOpenPaths = [](QWidget *parent) {
+        return choosePaths(PackageFileDialog::Purpose::open, parent, QString());
     };
-    dialogs.chooseSavePath = [](QWidget *parent, const QString &suggestedName) {
-        return choosePath(PackageFileDialog::Purpose::save, parent, suggestedName);
+    dialogs.chooseSavePath = [](QWidget *parent, const QString &suggestedName) -> std::optional<QString> {
+        const QStringList chosen = choosePaths(PackageFileDialog::Purpose::save, parent, suggestedName);
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return chosen.first();
     };
     dialogs.askAboutUnsavedChanges = askAboutUnsavedChangesDialog;
     dialogs.confirmCloseAfterFailedSave = confirmCloseAfterFailedSaveDialog;

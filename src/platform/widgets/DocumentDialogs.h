@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -17,8 +18,8 @@ enum class UnsavedChangesChoice { save, discard, cancel };
 // answers). standard() asks with the program's dialogs.
 struct DocumentDialogs
 {
-    // The package to open, or nothing when the user cancels.
-    std::function<std::optional<QString>(QWidget *parent)> chooseOpenPath;
+    // The packages to open, none when the user cancels.
+    std::function<QStringList(QWidget *parent)> chooseOpenPaths;
     // Where to save a package, suggested under a name; nothing when cancelled.
     std::function<std::optional<QString>(QWidget *parent, const QString &suggestedName)> chooseSavePath;
     // Asked when a document that was never saved has changes.

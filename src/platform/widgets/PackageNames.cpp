@@ -2,6 +2,7 @@
 
 #include "platform/BundleInfo.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace corvantis {
@@ -24,6 +25,25 @@ bool hasPackageExtension(const QString &path)
 QString withPackageExtension(const QString &path)
 {
     return hasPackageExtension(path) ? path : path + extensionSuffix();
+}
+
+bool isPackageFolder(const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return !target.isEmpty() && QFileInfo(target).isDir() && hasPackageExtension(target);
+}
+
+std::optional<QString> enclosingPackage(const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        return std::nullopt;
+    std::optional<QString> outermost;
+    for (QString folder = target; !QDir(folder).isRoot(); folder = QFileInfo(folder).absolutePath()) {
+        if (hasPackageExtension(folder))
+            outermost = folder;
+    }
+    return outermost;
 }
 
 } // namespace corvantis

@@ -1,21 +1,19 @@
 #include "themes/picker/ThemeAlert.h"
 
+#include "platform/widgets/FailureAlert.h"
+
 #include <QMessageBox>
 
 namespace corvantis {
 
 QMessageBox *openErrorAlert(QWidget *parent, const QString &description, const QString &buttonText)
 {
-    auto *alert = new QMessageBox(parent);
-    alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->setTextFormat(Qt::PlainText);
+    QMessageBox *alert = openFailureAlert(parent, description, QString());
     alert->setIcon(QMessageBox::Warning);
-    alert->setText(description);
-    if (buttonText.isEmpty())
-        alert->setStandardButtons(QMessageBox::Ok);
-    else
+    if (!buttonText.isEmpty()) {
+        alert->setStandardButtons(QMessageBox::NoButton);
         alert->addButton(buttonText, QMessageBox::AcceptRole);
-    alert->open();
+    }
     return alert;
 }
 

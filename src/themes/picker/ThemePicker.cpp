@@ -249,6 +249,7 @@ void ThemePicker::presentAlert()
 {
     if (m_alert)
         return;
+    const bool showsError = m_errorAlert.has_value();
     const std::optional<ThemeStoreError> error = m_errorAlert ? m_errorAlert : m_importErrorAlert;
     QMessageBox *alert = nullptr;
     if (error) {
@@ -270,10 +271,15 @@ void ThemePicker::presentAlert()
         connect(remove, &QPushButton::clicked, this, &ThemePicker::deletePendingTheme);
         alert->open();
     }
-    // A stored error is shown once; the next Delete asks again.
-    connect(alert, &QDialog::finished, this, [this] {
-        m_errorAlert.reset();
-        m_importErrorAlert.reset();
+    // A stored error is shown once; the next Delete asks again. An error
+    // that arrived while this alert was open is shown once it closes.
+    connect(alert, &QDialog::finished, this, [this, error, showsError] {
+        std::optional<ThemeStoreError> &stored = showsError ? m_errorAlert : m_importErrorAlert;
+        if (error && stored && stored->description == error->description)
+            stored.reset();
+        m_alert = nullptr;
+        if (m_errorAlert || m_importErrorAlert)
+            presentAlert();
     });
     m_alert = alert;
 }

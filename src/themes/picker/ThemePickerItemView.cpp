@@ -1,6 +1,7 @@
 #include "themes/picker/ThemePickerItemView.h"
 
 #include "canvas/view/CanvasColors.h"
+#include "platform/widgets/ElidedLines.h"
 #include "platform/widgets/Icons.h"
 #include "themes/ApplicationTheme.h"
 #include "themes/ThemePickerModel.h"
@@ -48,6 +49,8 @@ ThemePickerItemView::ThemePickerItemView(const Theme &theme, ThemePickerModel &m
     m_name->setWordWrap(true);
     m_name->setContentsMargins(4, 2, 4, 2);
     m_name->setMaximumHeight(m_name->fontMetrics().lineSpacing() * kMaxNameLines + 4);
+    // The tile's width decides the lines, never one long word of the name.
+    m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_name->installEventFilter(this);
     m_field->setAlignment(Qt::AlignCenter);
     m_nameStack->addWidget(m_name);
@@ -104,6 +107,10 @@ bool ThemePickerItemView::eventFilter(QObject *watched, QEvent *event)
 {
     // A double click on the name renames a user theme and only selects a
     // built-in one; either way it is not the tile's double click.
+    // The name is broken into lines here, so that a long one ends in an
+    // ellipsis instead of being cut off (QLabel cannot elide).
+    if (watched == m_name && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        showName();
     if (watched == m_name && event->type() == QEvent::MouseButtonDblClick) {
         select();
         if (!isBuiltIn() && m_model)
@@ -162,6 +169,14 @@ void ThemePickerItemView::editationChanged()
         }
     }
     updateLook();
+}
+
+void ThemePickerItemView::showName()
+{
+    const QString shown = elidedLines(m_theme.label.value_or(QString()), m_name->font(),
+                                      m_name->contentsRect().width(), kMaxNameLines);
+    if (shown != m_name->text())
+        m_name->setText(shown);
 }
 
 void ThemePickerItemView::updateLook()

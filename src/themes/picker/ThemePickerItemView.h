@@ -50,6 +50,7 @@ protected:
 
 private:
     void select();
+    void showName();
     void updateLook();
     void editationChanged();
 

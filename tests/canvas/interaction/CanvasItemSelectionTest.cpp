@@ -94,19 +94,25 @@ TEST_F(CanvasItemSelectionTest, PressOnAnotherTopicEndsLabelEditingAndKeepsTheTe
     EXPECT_EQ(model->document().contents->topics->first().children->at(1).label, QStringLiteral("Renamed"));
 }
 
-// Modifier keys add no toggling: a modified press is an ordinary press.
-TEST_F(CanvasItemSelectionTest, ModifiersNeitherToggleNorExtend)
+// Shift and Ctrl toggle the pressed topic in the selection; Meta adds
+// nothing: a Meta press is an ordinary press.
+TEST_F(CanvasItemSelectionTest, ShiftAndCtrlToggleOtherModifiersDoNot)
 {
     for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier),
-                                            Qt::KeyboardModifiers(Qt::ShiftModifier),
-                                            Qt::KeyboardModifiers(Qt::MetaModifier)}) {
+                                            Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
         canvas->setSelection(ids({"L", "R1"}));
         settle();
         press("R1", modifiers);
-        EXPECT_EQ(canvas->selection(), ids({"L", "R1"})) << int(modifiers);
+        EXPECT_EQ(canvas->selection(), ids({"L"})) << int(modifiers);
         press("U", modifiers);
-        EXPECT_EQ(canvas->selection(), ids({"U"})) << int(modifiers);
+        EXPECT_EQ(canvas->selection(), ids({"L", "U"})) << int(modifiers);
     }
+    canvas->setSelection(ids({"L", "R1"}));
+    settle();
+    press("R1", Qt::MetaModifier);
+    EXPECT_EQ(canvas->selection(), ids({"L", "R1"}));
+    press("U", Qt::MetaModifier);
+    EXPECT_EQ(canvas->selection(), ids({"U"}));
 }
 
 TEST_F(CanvasItemSelectionTest, DragFromATopicSelectsItAndDrawsNoBand)

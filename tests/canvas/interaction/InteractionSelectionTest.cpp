@@ -224,14 +224,18 @@ TEST_F(InteractionSelection, PinchZoomsWithinTheTable)
     EXPECT_EQ(zoom(), 0.1);
 }
 
-TEST_F(InteractionSelection, EscapeClearsASelectionAndEndsEditing)
+// One key, one action: the first Escape ends the editing, the next clears
+// the selection.
+TEST_F(InteractionSelection, EscapeEndsEditingThenClearsASelection)
 {
     canvas->setSelection(ids({"R1", "L"}));
     beginLabelEditing();
     QTest::keyClick(view, Qt::Key_Escape);
-    EXPECT_TRUE(canvas->selection().isEmpty());
+    EXPECT_EQ(canvas->selection(), ids({"R1", "L"}));
     EXPECT_FALSE(isEditingLabel());
     EXPECT_FALSE(canvas->isEditing());
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_TRUE(canvas->selection().isEmpty());
 }
 
 TEST_F(InteractionSelection, EscapeWithNothingSelectedGoesOn)
@@ -275,7 +279,7 @@ TEST_F(InteractionSelection, OpenLabelEditorKeepsCtrlAAndEscapeEndsIt)
     EXPECT_TRUE(isEditingLabel());
 
     QTest::keyClick(view, Qt::Key_Escape);
-    EXPECT_TRUE(canvas->selection().isEmpty());
+    EXPECT_EQ(canvas->selection(), ids({"R1"}));
     EXPECT_FALSE(isEditingLabel());
     EXPECT_EQ(view->topicItem("R1")->labelEditor(), nullptr);
 }

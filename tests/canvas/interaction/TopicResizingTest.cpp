@@ -147,6 +147,17 @@ TEST_F(TopicResizingTest, AtZoomTwoTheWidthFollowsThePointerAndHandlesKeepTheirS
     EXPECT_EQ(storedWidth("R1"), start + 20);
 }
 
+TEST_F(TopicResizingTest, ATopicSmallerOnScreenThanAHandleShowsNone)
+{
+    select({"R1"});
+    setZoom(0.25);
+    ASSERT_LT(frame("R1").height(), ResizeHandleItem::kSide);
+    EXPECT_EQ(handle("R1", Edge::leading), nullptr);
+    EXPECT_TRUE(view->topicItem(QStringLiteral("R1"))->isSelectionTinted());
+    setZoom(1);
+    EXPECT_NE(handle("R1", Edge::leading), nullptr);
+}
+
 TEST_F(TopicResizingTest, NoHandlesWhileTheTopicMoves)
 {
     select({"R1"});

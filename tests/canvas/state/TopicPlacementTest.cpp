@@ -52,6 +52,9 @@ TEST(ChildTopicPosition, AFirstChildGoesStraightOutAwayFromTheGrandparent)
 {
     const CanvasItem root = itemAt("R", std::nullopt, 0, 0, Point{}, {}, 200);
     EXPECT_EQ(childTopicPosition(root, {root}), (Point{210, 0}));
+    // However wide the parent, its first child is not held to cover it.
+    const CanvasItem wide = itemAt("R", std::nullopt, 0, 0, Point{}, {}, 400);
+    EXPECT_EQ(childTopicPosition(wide, {wide}), (Point{310, 0}));
 
     const QList<CanvasItem> items{itemAt("R", std::nullopt, 0, 0, Point{}, {"L", "E"}),
                                   itemAt("L", "R", -300, 0, Point{-300, 0}, {}, 60),

@@ -4,12 +4,19 @@
 #include "document/PackageFolder.h"
 #include "document/ResourceManager.h"
 #include "platform/widgets/Icons.h"
+#include "support/ImageBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QtEndian>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <cstdio>
 
 namespace corvantis {
 namespace {
@@ -145,6 +152,78 @@ TEST(RenderImageTest, StickersAreDrawnInTheirTint)
     EXPECT_EQ(image.pixelColor(32, 32), QColor(255, 111, 0));
     EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0);
     EXPECT_TRUE(tintedResourcePixmap(QString(), QSize(64, 64), Qt::red).isNull());
+}
+
+// Bitmaps of one size are of one length, so a file can be rewritten in
+// place with other pixels and the same stamp.
+QByteArray bitmapBytes(Qt::GlobalColor color) { return testing::imageBytes(color, "BMP"); }
+
+void writeInPlace(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(bytes);
+}
+
+void setModified(const QString &path, const timespec &time)
+{
+    const timespec times[2] = {time, time};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+timespec modifiedOf(const QString &path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mtim;
+}
+
+TEST(RenderImageTest, AFileOnDiskIsReadOnceForAllItsTopicsWhileItsStampHolds)
+{
+    QTemporaryDir package;
+    const QString path = package.filePath("picture");
+    writeInPlace(path, bitmapBytes(Qt::red));
+    std::optional<PackageFolder> folder = PackageFolder::read(package.path());
+    ASSERT_TRUE(folder);
+    const ResourceManager manager(std::make_shared<PackageFolder>(*folder));
+    TopicImageCache cache;
+    const auto shown = [&] { return TopicImage::of(topicWithImage("picture"), &manager, cache).picture; };
+
+    const QImage first = shown();
+    ASSERT_EQ(first.pixelColor(0, 0), QColor(Qt::red));
+    for (int topic = 0; topic < 50; ++topic)
+        EXPECT_EQ(shown().cacheKey(), first.cacheKey());
+
+    // Other pixels behind the same size, time and file are not read again.
+    const timespec time = modifiedOf(path);
+    writeInPlace(path, bitmapBytes(Qt::blue));
+    setModified(path, time);
+    EXPECT_EQ(shown().pixelColor(0, 0), QColor(Qt::red));
+
+    // A change of any part of the stamp is seen.
+    setModified(path, timespec{time.tv_sec + 10, 0});
+    EXPECT_EQ(shown().pixelColor(0, 0), QColor(Qt::blue));
+    // Another file put in its place, alike in size and time.
+    const QString replacement = package.filePath("replacement");
+    writeInPlace(replacement, bitmapBytes(Qt::green));
+    setModified(replacement, timespec{time.tv_sec + 10, 0});
+    ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(shown().pixelColor(0, 0), QColor(Qt::green));
+}
+
+TEST(RenderImageTest, HeldBytesAreDecodedOnceAndNewBytesAnew)
+{
+    Resources resources;
+    const QString name = resources.add(bitmapBytes(Qt::red));
+    const QImage first = TopicImage::of(topicWithImage(name), &resources.manager, resources.cache).picture;
+    EXPECT_EQ(TopicImage::of(topicWithImage(name), &resources.manager, resources.cache).picture.cacheKey(),
+              first.cacheKey());
+    // The same name given other bytes (a file removed and another restored
+    // under its name) shows them.
+    resources.manager.removeResource(name);
+    resources.manager.restoreResource(name, bitmapBytes(Qt::blue));
+    EXPECT_EQ(TopicImage::of(topicWithImage(name), &resources.manager, resources.cache).picture.pixelColor(0, 0),
+              QColor(Qt::blue));
 }
 
 } // namespace

@@ -118,5 +118,20 @@ TEST(RenderLabelTest, TextKeepsItsLineBreaksAndWrapsAtTheGivenWidth)
     EXPECT_GT(wraps.layout(natural / 2).height(), oneLine);
 }
 
+// A label of one endless word wraps in time linear in its length and lays out
+// no more lines than a box can be tall; its text stays whole.
+TEST(RenderLabelTest, ALongUnbrokenLabelLaysOutOnlyTheLinesABoxShows)
+{
+    const TopicLabelStyle style = TopicLabelStyle::of(Topic(QStringLiteral("T")));
+    const QString word(200000, QLatin1Char('w'));
+    LabelText text(word, style);
+    EXPECT_GT(text.naturalWidth(), 0);
+    const QSizeF size = text.layout(300);
+    const double oneLine = LabelText(QStringLiteral("w"), style).layout(300).height();
+    EXPECT_GE(size.height(), 1e5);
+    EXPECT_LT(size.height(), 1e5 + oneLine);
+    EXPECT_EQ(text.text(), word);
+}
+
 } // namespace
 } // namespace corvantis

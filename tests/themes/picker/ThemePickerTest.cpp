@@ -1,5 +1,6 @@
 #include "themes/ThemeController.h"
 #include "themes/ThemeFiles.h"
+#include "themes/ThemePickerModel.h"
 #include "themes/picker/ThemeImporter.h"
 #include "themes/picker/ThemePicker.h"
 #include "themes/picker/ThemePickerItemView.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -227,6 +229,67 @@ TEST_F(Picker, DroppedFilesAreImportedAndTheNewThemeSelected)
     ASSERT_TRUE(picker->alert());
     EXPECT_TRUE(picker->alert()->text().contains(QStringLiteral("bad.theme")));
     EXPECT_TRUE(picker->alert()->text().contains(QStringLiteral("example.com")));
+}
+
+struct TileName
+{
+    const char *name;
+    QString label;
+    bool elided;
+};
+
+class TileNames : public ::testing::TestWithParam<TileName>
+{
+};
+
+// The name fills at most five lines of the tile; a longer one ends in an
+// ellipsis on the fifth.
+TEST_P(TileNames, ALongNameEndsInAnEllipsisOnItsLastLine)
+{
+    ThemePickerModel model;
+    Theme theme(kMine);
+    theme.label = GetParam().label;
+    ThemePickerItemView tile(theme, model, {});
+    tile.resize(120, 260);
+    tile.show();
+    QCoreApplication::processEvents();
+    const QLabel *name = tile.nameLabel();
+    const QString shown = name->text();
+    const QStringList lines = shown.split(u'\n');
+    EXPECT_LE(lines.size(), 5);
+    EXPECT_EQ(shown.endsWith(QChar(0x2026)), GetParam().elided) << shown.toStdString();
+    if (!GetParam().elided)
+        EXPECT_EQ(QString(shown).replace(u'\n', u' ').simplified(), GetParam().label.simplified());
+    for (const QString &line : lines)
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(line), name->contentsRect().width()) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TileNames,
+    ::testing::Values(TileName{"Short", QStringLiteral("Mine"), false},
+                      TileName{"ManyWords", QStringLiteral("A theme with a name far too long for its tile ").repeated(6), true},
+                      TileName{"OneLongWord", QString(300, u'W'), true}),
+    [](const ::testing::TestParamInfo<TileName> &info) { return std::string(info.param.name); });
+
+TEST_F(Picker, AnErrorArrivingWhileAnAlertIsOpenFollowsIt)
+{
+    addUserTheme(kMine, QStringLiteral("Mine"));
+    const QString bad = writeFile(QStringLiteral("bad.theme"), "not a theme");
+    auto picker = open(std::nullopt);
+    picker->requestDeletion(kMine);
+    QPointer<QMessageBox> question = picker->alert();
+    ASSERT_TRUE(question);
+    drop(*picker, {QUrl::fromLocalFile(bad)});
+    settle(*picker);
+    EXPECT_EQ(picker->alert(), question.data()) << "one alert at a time";
+    question->done(0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(picker->alert());
+    EXPECT_NE(picker->alert(), question.data());
+    EXPECT_TRUE(picker->alert()->text().contains(QStringLiteral("bad.theme")));
+    picker->alert()->done(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(picker->alert() && picker->alert()->isVisible()) << "each error is shown once";
 }
 
 TEST_F(Picker, APickerClosedMidImportIsNeverTouched)

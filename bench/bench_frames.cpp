@@ -1,0 +1,136 @@
+// What a frame of the real window costs: one repaint of the whole canvas
+// with 1,000 and with 10,000 topics in view, and, with most of a themed map
+// in view (four Zoom Out steps), selecting every topic and deselecting them
+// again until the window is idle. Opening the same themed maps in the same
+// run gives the figure the others are read against. All in process time,
+// so the work Qt hands to its threads counts too.
+
+#include "BenchMaps.h"
+#include "RunBenchmarks.h"
+#include "WindowSession.h"
+
+#include "canvas/view/TopicItem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGraphicsScene>
+
+using namespace corvantis;
+using namespace corvantis::bench;
+
+namespace {
+
+// The fanned maps keep their topics close together: a few Zoom Out steps
+// bring most of them into a window of this size.
+constexpr QSize kWindowSize(1600, 1000);
+const QString kFannedName = QStringLiteral("Fanned");
+constexpr int kZoomOutSteps = 4;
+
+Packages *packages = nullptr;
+Session *session = nullptr;
+
+int topicsOnScreen(const CanvasView &view)
+{
+    int count = 0;
+    for (const QGraphicsItem *item : view.scene()->items()) {
+        if (const auto *topic = qgraphicsitem_cast<const TopicItem *>(item))
+            count += topic->isOnScreen();
+    }
+    return count;
+}
+
+// Runs until the window has nothing left to do for a while.
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::sendPostedEvents();
+    }
+}
+
+// Four steps from actual size, whatever zoom the map was saved with.
+void zoomOut(Session::Open &open, int steps)
+{
+    if (open.view->zoom() != 1) {
+        open.window->actions().action(QStringLiteral("ZoomActualSizeButton"))->trigger();
+        runUntil([&] { return open.view->zoom() == 1; });
+    }
+    for (int step = 0; step < steps; ++step) {
+        const double before = open.view->zoom();
+        open.window->actions().action(QStringLiteral("ZoomOutButton"))->trigger();
+        runUntil([&] { return open.view->zoom() < before; });
+        settle();
+        open.view->viewport()->repaint();
+    }
+}
+
+void BM_OpenToFirstPaint(benchmark::State &state) { measureOpen(state, *session, *packages); }
+
+void BM_Repaint(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    Session::Open open = session->open(packages->path(count, kFannedName), count);
+    open.window->resize(kWindowSize);
+    settle();
+    zoomOut(open, int(state.range(1)));
+    open.view->viewport()->repaint();
+    for (auto _ : state)
+        open.view->viewport()->repaint();
+    state.counters["topics_in_view"] = topicsOnScreen(*open.view);
+    session->close(open);
+}
+
+void BM_SelectAllZoomedOut(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    Session::Open open = session->open(packages->path(count), count);
+    zoomOut(open, kZoomOutSteps);
+    state.counters["topics_in_view"] = topicsOnScreen(*open.view);
+    for (auto _ : state) {
+        selectionChange(open, QStringLiteral("SelectAllButton"), count);
+        settle();
+        state.PauseTiming();
+        selectionChange(open, QStringLiteral("DeselectAllButton"), 0);
+        settle();
+        state.ResumeTiming();
+    }
+    session->close(open);
+}
+
+void BM_DeselectAllZoomedOut(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    Session::Open open = session->open(packages->path(count), count);
+    zoomOut(open, kZoomOutSteps);
+    for (auto _ : state) {
+        state.PauseTiming();
+        selectionChange(open, QStringLiteral("SelectAllButton"), count);
+        settle();
+        state.ResumeTiming();
+        selectionChange(open, QStringLiteral("DeselectAllButton"), 0);
+        settle();
+    }
+    session->close(open);
+}
+
+BENCHMARK(BM_OpenToFirstPaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Zoomed out until about that many topics are in view.
+BENCHMARK(BM_Repaint)->Args({10000, 0})->Args({10000, 1})->Args({10000, 3})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SelectAllZoomedOut)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_DeselectAllZoomedOut)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Packages written;
+    written.write({1000, 10000});
+    written.write({1000, 10000}, &corvantis::bench::mapOf, kFannedName);
+    packages = &written;
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Session opened;
+    session = &opened;
+    return runBenchmarks(argc, argv);
+}

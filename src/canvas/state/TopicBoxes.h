@@ -1,0 +1,50 @@
+#pragma once
+
+#include "canvas/state/CanvasItem.h"
+#include "canvas/state/CanvasItemIndex.h"
+#include "model/Geometry.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace corvantis {
+
+// The boxes of the topics on the canvas in the units new topics are placed
+// in: each item's frame size centred on its place on the map, its stored
+// positions added up from its root. Made once per placement, so that finding
+// a free place costs a sort of the boxes in the way, not a scan per step.
+class TopicBoxes
+{
+public:
+    explicit TopicBoxes(const QList<CanvasItem> &items);
+
+    // The item's place on the map; nothing when a topic on its way up is not
+    // on the canvas or the parent identifiers run in a circle.
+    std::optional<Point> centreOf(qsizetype index) const;
+    qsizetype parentIndex(const CanvasItem &item) const { return m_index.parentIndex(item); }
+    qsizetype indexOf(const CanvasItem &item) const { return m_index.indexOf(item.proxy->identifier()); }
+
+    // How far below `centre` a box of `size` goes, in whole steps of `step`
+    // (none at all when it meets no box there), so that it meets no topic's
+    // box except those of the item at `movingRoot` and its descendants, which
+    // move with it. Boxes that only touch do not meet.
+    double clearDrop(const Point &centre, const Size &size, double step, qsizetype movingRoot = -1) const;
+
+private:
+    enum class State { unseen, visiting, placed, unplaced };
+    struct Place
+    {
+        Point centre;
+        // The root topic the item hangs from.
+        qsizetype root = -1;
+        State state = State::unseen;
+    };
+    void resolve(qsizetype index);
+
+    const QList<CanvasItem> &m_items;
+    CanvasItemIndex m_index;
+    QList<Place> m_places;
+};
+
+} // namespace corvantis
