@@ -1,5 +1,7 @@
 #include "platform/widgets/RefusalAlert.h"
 
+#include "platform/widgets/FailureAlert.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -9,10 +11,10 @@ std::optional<QString> showRefusal(const QString &commandTitle, std::optional<QS
 {
     if (!reason)
         return reason;
-    auto *box = new QMessageBox(QMessageBox::Warning, commandTitle, *reason, QMessageBox::Ok,
-                                QApplication::activeWindow());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    QMessageBox *alert = openFailureAlert(QApplication::activeWindow(), *reason, QString());
+    // Nothing went wrong: the command declined.
+    alert->setIcon(QMessageBox::Warning);
+    alert->setWindowTitle(commandTitle);
     return reason;
 }
 
