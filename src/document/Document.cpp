@@ -2,6 +2,7 @@
 
 #include "document/Migration.h"
 #include "document/ResourceManager.h"
+#include "document/StoredBody.h"
 #include "model/ContentsXml.h"
 #include "platform/ApplicationSettings.h"
 #include "platform/plist/Plist.h"
@@ -182,6 +183,16 @@ bool writeMember(PackageFolder &package, const QString &name, const std::optiona
     return true;
 }
 
+// The body's member: linked from the stored file while the body is what
+// that file holds, else encoded.
+bool writeBody(const Document &document, PackageFolder &package, DocumentWriteError *error)
+{
+    const std::shared_ptr<StoredBody> &stored = document.storedBody;
+    if (const PackageFile *file = stored && document.contents ? stored->fileFor(*document.contents) : nullptr)
+        return package.insert(members::contents, *file);
+    return writeMember(package, members::contents, document.contents, document.undecodedMembers, error);
+}
+
 } // namespace
 
 std::optional<DocumentVersion> documentVersionFromRaw(std::int64_t raw)
@@ -199,6 +210,7 @@ Document Document::makeNew()
     document.contents = Contents();
     document.theme = newDocumentTheme();
     document.resourceManager = std::make_shared<ResourceManager>(std::make_shared<PackageFolder>());
+    document.storedBody = std::make_shared<StoredBody>();
     return document;
 }
 
@@ -232,6 +244,10 @@ std::optional<Document> Document::read(const PackageFolder &package, DocumentRea
     if (!resources)
         resources = std::make_shared<PackageFolder>();
     document.resourceManager = std::make_shared<ResourceManager>(std::move(resources));
+    // Before the migration: a body it changes is written anew.
+    document.storedBody = std::make_shared<StoredBody>();
+    if (const PackageFile *file = package.file(members::contents))
+        document.storedBody->remember(*document.contents, *file);
     migrateToCurrentVersion(package, document);
     assignMissingTopicIdentifiers(document);
     return document;
@@ -242,7 +258,7 @@ std::optional<PackageFolder> Document::write(DocumentWriteError *error) const
     PackageFolder package;
     if (!writeMember(package, members::info, info, undecodedMembers, error)
         || !writeMember(package, members::viewState, viewState, undecodedMembers, error)
-        || !writeMember(package, members::contents, contents, undecodedMembers, error)
+        || !writeBody(*this, package, error)
         || !writeMember(package, members::theme, theme, undecodedMembers, error)) {
         return std::nullopt;
     }
@@ -253,6 +269,12 @@ std::optional<PackageFolder> Document::write(DocumentWriteError *error) const
         quickLookFolder->insert(members::preview, PackageFile(*quickLookImageData));
     package.insert(members::quickLook, std::move(quickLookFolder));
     return package;
+}
+
+void Document::didSave(const PackageFolder &package) const
+{
+    if (const PackageFile *file = package.file(members::contents); file && storedBody && contents)
+        storedBody->remember(*contents, *file);
 }
 
 bool Document::operator==(const Document &other) const

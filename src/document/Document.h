@@ -18,6 +18,7 @@
 namespace corvantis {
 
 class ResourceManager;
+class StoredBody;
 
 // The format versions of a package; 5 is current.
 enum class DocumentVersion { V1 = 1, V2 = 2, V3 = 3, V4 = 4, V5 = 5 };
@@ -60,6 +61,10 @@ struct Document
     // readable package unreadable or drops what it could not read.
     QMap<QString, QByteArray> undecodedMembers;
 
+    // The body as the package on disk holds it, shared by the copies like
+    // the resource manager: an unchanged body is saved from its file.
+    std::shared_ptr<StoredBody> storedBody;
+
     // A new document: version 5, zoom 1, no topics, the default theme, an
     // empty Resources folder.
     static Document makeNew();
@@ -77,8 +82,12 @@ struct Document
     // always stays readable. Fails only when a present part cannot be encoded:
     // saving then must not replace the package on disk.
     std::optional<PackageFolder> write(DocumentWriteError *error = nullptr) const;
+    // After `package`, as written by write(), is saved: its body file is what
+    // the next save of an unchanged body comes from.
+    void didSave(const PackageFolder &package) const;
 
-    // Records compare by value, the resource manager by identity.
+    // Records compare by value, the resource manager by identity; the stored
+    // body is no part of the value.
     bool operator==(const Document &other) const;
 };
 

@@ -25,6 +25,13 @@ struct ResourceStamp
     bool operator==(const ResourceStamp &other) const;
 };
 
+class PackageFile;
+
+// The stamp of a package file read from disk when asked, taken from the file
+// at its path now; nothing for bytes held in memory or a file no longer
+// found there as a regular file.
+std::optional<ResourceStamp> diskStamp(const PackageFile &file);
+
 // The stamp of the named image file; nothing when there is none or it can
 // no longer be read.
 std::optional<ResourceStamp> resourceStamp(const ResourceManager &resources, const QString &name);

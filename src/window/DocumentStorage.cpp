@@ -67,7 +67,10 @@ bool writeDocumentPackage(const Document &document, const QString &path, QString
     std::optional<PackageFolder> package = document.write(&writeError);
     if (!package)
         return fail(error, writeError.message);
-    return package->write(path, error);
+    if (!package->write(path, error))
+        return false;
+    document.didSave(*package);
+    return true;
 }
 
 } // namespace corvantis

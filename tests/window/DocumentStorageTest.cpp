@@ -7,7 +7,10 @@
 #include <csignal>
 #include <cstring>
 
+#include <QSaveFile>
+
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace corvantis {
 namespace {
@@ -112,6 +115,63 @@ TEST_F(DocumentStorageTest, BodyOverTheSizeCapIsTooLargeRatherThanDamaged)
     EXPECT_FALSE(readDocumentPackage(path, &error));
     EXPECT_EQ(error, QString::fromUtf8("The document’s part “Contents.plist” is 300 MB, larger than this program can "
                                        "open (256 MB)."));
+}
+
+} // namespace corvantis
+
+namespace corvantis {
+namespace {
+
+quint64 inodeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A save of a body that is as it was read takes the body's file as it is
+// (linked, not encoded again); an edited body, or one whose file another
+// program replaced since, is encoded from the topics.
+TEST_F(DocumentStorageTest, AnUnchangedBodyIsSavedFromItsFile)
+{
+    const QString body = path + "/Contents.plist";
+    std::optional<Document> document = readDocumentPackage(path);
+    ASSERT_TRUE(document);
+
+    const quint64 readInode = inodeOf(body);
+    document->viewState->zoomScale = 2.0;
+    ASSERT_TRUE(writeDocumentPackage(*document, path));
+    EXPECT_EQ(inodeOf(body), readInode);
+    EXPECT_EQ(bytesOf(body), before.value("/Plan.corvantis/Contents.plist"));
+
+    (*document->contents->topics)[0].note = QStringLiteral("edited");
+    ASSERT_TRUE(writeDocumentPackage(*document, path));
+    const quint64 editedInode = inodeOf(body);
+    EXPECT_NE(editedInode, readInode);
+    EXPECT_TRUE(bytesOf(body).contains("edited"));
+    // Saved once, the edited body is the stored one.
+    ASSERT_TRUE(writeDocumentPackage(*document, path));
+    EXPECT_EQ(inodeOf(body), editedInode);
+
+    // Another program puts its own body in place: ours is written again.
+    {
+        QSaveFile theirs(body);
+        ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
+        theirs.write(bytesOf(body).replace("edited", "theirs"));
+        ASSERT_TRUE(theirs.commit());
+    }
+    ASSERT_TRUE(writeDocumentPackage(*document, path));
+    EXPECT_TRUE(bytesOf(body).contains("edited"));
+    const std::optional<Document> reread = readDocumentPackage(path);
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->contents, document->contents);
 }
 
 } // namespace corvantis

@@ -125,8 +125,12 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
             // Image files are undone and redone beside the topics, not
             // through the document value: once a whole step has run, the
             // topics that found no file look again.
-            connect(model->undoStack(), &QUndoStack::indexChanged, this,
-                    [this] { forEachTopicItem([](TopicItem *item) { item->reloadMissingImage(); }); });
+            // An editor closing as the view goes can still finish a step
+            // once the scene is deleted.
+            connect(model->undoStack(), &QUndoStack::indexChanged, this, [this] {
+                if (m_scene)
+                    forEachTopicItem([](TopicItem *item) { item->reloadMissingImage(); });
+            });
         }
     }
     applyIdealSize(m_size->idealSize());
@@ -140,7 +144,10 @@ CanvasView::~CanvasView()
     // scroll bars, whose handler would read the deleted content.
     for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
         bar->disconnect(this);
-    // The items lean on the environment, which goes with this object.
+    // The items lean on the environment, which goes with this object. The
+    // view lets go of the scene first: a scene shown in a view tells the view
+    // about every item it removes.
+    setScene(nullptr);
     delete m_scene;
     m_scene = nullptr;
 }
@@ -190,6 +197,11 @@ void CanvasView::applyZoom(double zoom)
     m_branches->setZoom(zoom);
     m_size->setZoom(zoom);
     keepMiddle();
+    // Every frame changes with the zoom, at each step of an easing too: the
+    // layers placed from the frames follow through the report, and the
+    // topics the zoom brings into view are drawn on the frame that shows them.
+    m_offscreen.invalidate();
+    m_reporter->schedule();
 }
 
 void CanvasView::showMapPointAtMiddle(const QPointF &point)
