@@ -286,16 +286,15 @@ TEST(ContentsRecord, DeepestChainRoundTripsAndOneLevelMoreIsRefused)
     bottom->relativeFrame = Rect{{5, 6}, {7, 8}};
     bottom->tags = QStringList{"t"};
 
-    std::optional<QByteArray> streamed = contentsXmlPlist(deepest);
-    ASSERT_TRUE(streamed);
-    for (const plist::Format format : {plist::Format::Xml, plist::Format::Binary}) {
-        const std::optional<QByteArray> bytes = plist::write(deepest.toPlist(), format);
+    const QList<std::optional<QByteArray>> stored = {contentsXmlPlist(deepest),
+                                                     plist::write(deepest.toPlist(), plist::Format::Xml),
+                                                     plist::write(deepest.toPlist(), plist::Format::Binary)};
+    for (const std::optional<QByteArray> &bytes : stored) {
         ASSERT_TRUE(bytes);
         const std::optional<plist::Value> reread = plist::read(*bytes);
         ASSERT_TRUE(reread);
         EXPECT_EQ(Contents::fromPlist(*reread), deepest);
     }
-    EXPECT_EQ(Contents::fromPlist(*plist::read(*streamed)), deepest);
 
     const Contents tooDeep = chainOfDepth(kMaxTopicDepth + 1);
     EXPECT_FALSE(contentsXmlPlist(tooDeep));
@@ -303,10 +302,9 @@ TEST(ContentsRecord, DeepestChainRoundTripsAndOneLevelMoreIsRefused)
     EXPECT_FALSE(plist::write(tooDeep.toPlist(), plist::Format::Binary));
     const std::optional<QByteArray> bare = plist::write(storedChainOfDepth(kMaxTopicDepth + 1), plist::Format::Xml);
     ASSERT_TRUE(bare);
-    const std::optional<plist::Value> read = plist::read(*bare);
-    ASSERT_TRUE(read);
-    EXPECT_FALSE(Contents::fromPlist(*read));
-    EXPECT_TRUE(Contents::fromPlist(*plist::read(*plist::write(storedChainOfDepth(kMaxTopicDepth), plist::Format::Xml))));
+    const std::optional<plist::Value> bareValue = plist::read(*bare);
+    ASSERT_TRUE(bareValue);
+    EXPECT_FALSE(Contents::fromPlist(*bareValue));
 }
 
 } // namespace
