@@ -4,9 +4,7 @@
 #include "actions/TopicClipboardCommands.h"
 #include "themes/ThemeController.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QMessageBox>
 
 namespace corvantis {
 
@@ -27,12 +25,7 @@ QString PasteButton::title()
 
 void PasteButton::perform(WindowContext &context)
 {
-    const std::optional<QString> refusal = pasteTopic(context, ThemeController::shared());
-    if (!refusal)
-        return;
-    auto *box = new QMessageBox(QMessageBox::Warning, title(), *refusal, QMessageBox::Ok, QApplication::activeWindow());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    pasteTopic(context, ThemeController::shared());
 }
 
 } // namespace corvantis

@@ -15,11 +15,10 @@
 #include "document/ImportableImage.h"
 #include "document/ResourceManager.h"
 #include "platform/plist/Plist.h"
+#include "platform/widgets/RefusalAlert.h"
 #include "themes/ThemeController.h"
 
-#include <QCoreApplication>
 #include <QHash>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -140,52 +139,16 @@ std::optional<QString> pasteAsRoot(DocumentEdit &edit, const Topic &source, cons
     return copy.identifier;
 }
 
-// The topics of a subtree, counting at most `limit + 1`, and how many
-// levels it spans (1 for a lone topic).
-struct SubtreeSize
-{
-    qsizetype topics = 0;
-    int height = 0;
-};
-
-void measure(const Topic &topic, int depth, qsizetype limit, SubtreeSize &size)
-{
-    ++size.topics;
-    size.height = std::max(size.height, depth);
-    if (!topic.children || depth >= plist::kMaxDepth)
-        return;
-    for (const Topic &child : *topic.children) {
-        if (size.topics > limit)
-            return;
-        measure(child, depth + 1, limit, size);
-    }
-}
-
 // Why pasting `source` into each target (or as a root when there is none)
 // would make a map that could not be opened or saved again; nothing when it
 // fits.
 std::optional<QString> pasteProblem(const Document &document, const Topic &source, const QList<CanvasItem> &targets)
 {
-    SubtreeSize size;
-    measure(source, 1, kMaxDrawnTopics, size);
-    const qsizetype copies = std::max<qsizetype>(1, targets.size());
-    const qsizetype present = countTopics(document, kMaxDrawnTopics);
-    if (size.topics > kMaxDrawnTopics || present + size.topics * copies > kMaxDrawnTopics) {
-        //: Refusing a paste; %1 is the most topics a mind map may hold.
-        return QCoreApplication::translate("PasteButton", "Pasting would give the mind map more than %1 topics, "
-                                                          "more than can be shown. Nothing was pasted.")
-            .arg(QLocale().toString(kMaxDrawnTopics));
-    }
+    const SubtreeSize size = measureSubtree(source);
     int deepestTarget = 0;
     for (const CanvasItem &target : targets)
-        deepestTarget = std::max(deepestTarget, int(target.topic.path().size()));
-    if (deepestTarget + size.height > kMaxTopicDepth) {
-        //: Refusing a paste; %1 is the deepest a topic may be nested.
-        return QCoreApplication::translate("PasteButton", "Pasting would nest topics deeper than %1 levels, "
-                                                          "which could not be saved. Nothing was pasted.")
-            .arg(kMaxTopicDepth);
-    }
-    return std::nullopt;
+        deepestTarget = std::max(deepestTarget, target.topic.depth());
+    return growthRefusal(document, size.topics * std::max<qsizetype>(1, targets.size()), deepestTarget + size.height);
 }
 
 } // namespace
@@ -233,7 +196,8 @@ std::optional<QString> pasteTopic(WindowContext &context, ThemeController &color
         return std::nullopt;
     const QList<CanvasItem> items = canvas->items();
     const QList<CanvasItem> targets = selectedItems(canvas->selection(), items);
-    if (std::optional<QString> problem = pasteProblem(edit.document(), copied->topic, targets))
+    if (std::optional<QString> problem =
+            showRefusal(PasteButton::title(), pasteProblem(edit.document(), copied->topic, targets)))
         return problem;
     PastedImages(copied->images, edit).resolve(copied->topic);
 

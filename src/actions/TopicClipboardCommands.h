@@ -34,7 +34,8 @@ void cutTopic(WindowContext &context);
 // other name is dropped.
 //
 // A paste that would give the map more topics than it may hold, or nest
-// topics deeper than it can store, changes nothing: the reason comes back.
+// topics deeper than it can store (growthRefusal), changes nothing: it shows
+// the reason (showRefusal) and gives it back.
 std::optional<QString> pasteTopic(WindowContext &context, ThemeController &colors);
 
 } // namespace corvantis

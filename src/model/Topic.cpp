@@ -83,8 +83,9 @@ std::size_t hashAt(const Topic &topic, std::size_t seed, int depth)
 }
 
 // The stored form is written by a walk that counts its depth: a topic below
-// the limit becomes an empty node, which the property-list writer refuses, so
-// an overly deep tree fails to save instead of overflowing the stack.
+// kMaxTopicDepth becomes an empty node, which the property-list writer
+// refuses, so an overly deep tree fails to save instead of overflowing the
+// stack, and what is written can always be read again.
 plist::Value encodeAt(const Topic &topic, int depth);
 
 void writeChildren(plist::Dictionary &dict, const Topic &topic, int depth)
@@ -94,7 +95,7 @@ void writeChildren(plist::Dictionary &dict, const Topic &topic, int depth)
     plist::Array array;
     array.reserve(std::size_t(topic.children->size()));
     for (const Topic &child : *topic.children)
-        array.push_back(depth < plist::kMaxDepth ? encodeAt(child, depth + 1) : plist::Value());
+        array.push_back(depth < kMaxTopicDepth ? encodeAt(child, depth + 1) : plist::Value());
     dict.insert(keys::children, plist::Value(std::move(array)));
 }
 
@@ -133,8 +134,7 @@ plist::Value encodeAt(const Topic &topic, int depth)
     return plist::Value(std::move(dict));
 }
 
-// The stream refuses containers nested deeper than a property list may be,
-// which stops this walk long before the stack is in danger.
+// Stops below kMaxTopicDepth, as the value tree's walk does.
 bool streamAt(const Topic &topic, plist::XmlPlistStream &stream, int depth)
 {
     plist::Dictionary fields;
@@ -145,7 +145,7 @@ bool streamAt(const Topic &topic, plist::XmlPlistStream &stream, int depth)
         if (!stream.key(keys::children) || !stream.beginArray())
             return false;
         for (const Topic &child : *topic.children) {
-            if (depth >= plist::kMaxDepth || !streamAt(child, stream, depth + 1))
+            if (depth >= kMaxTopicDepth || !streamAt(child, stream, depth + 1))
                 return false;
         }
         if (!stream.endArray())
@@ -242,12 +242,13 @@ bool readShared(const plist::Dictionary &dict, const QString &key, SharedValuePo
 
 bool decodeChildren(const plist::Dictionary &dict, Topic &topic, int depth, DecodePools &pools);
 
-// Decoding counts its depth: a tree deeper than the limit fails.
+// Decoding counts its depth: a tree deeper than kMaxTopicDepth fails, as it
+// could not be written again.
 std::optional<Topic> decodeAt(const plist::Value &value, int depth, DecodePools &pools)
 {
     using fields::readField;
     const plist::Dictionary *dict = value.asDictionary();
-    if (!dict || depth > plist::kMaxDepth)
+    if (!dict || depth > kMaxTopicDepth)
         return std::nullopt;
     Topic topic;
     if (!readField(*dict, keys::identifier, topic.identifier)

@@ -4,6 +4,7 @@
 #include "model/Geometry.h"
 #include "model/SharedOptional.h"
 #include "model/TopicStyle.h"
+#include "platform/plist/Plist.h"
 #include "platform/plist/PlistValue.h"
 
 #include <QByteArray>
@@ -14,6 +15,13 @@
 #include <optional>
 
 namespace corvantis {
+
+// The deepest topic a map may hold (roots are at depth 1), so that its
+// stored form stays within the property-list nesting limit: the body and its
+// topic list take two levels, each topic two (itself and its children), and
+// a topic's branch with its style, or a frame with its corners, two more.
+// Topics are read and written to this depth and no deeper.
+inline constexpr int kMaxTopicDepth = (plist::kMaxDepth - 3) / 2;
 
 // One node of a mind map. The tree is held by nesting: each topic holds its
 // children. Children sit in an implicitly shared list, so copying a document
@@ -86,7 +94,7 @@ struct Topic
     // re-links the children. The topic's own parent identifier is kept.
     void regenerateIdentifiers(bool recursive);
 
-    // A tree deeper than plist::kMaxDepth levels encodes with an empty node in
+    // A tree deeper than kMaxTopicDepth levels encodes with an empty node in
     // place of the too-deep topics, which the writer refuses, and fails to decode.
     plist::Value toPlist() const;
     static std::optional<Topic> fromPlist(const plist::Value &value);

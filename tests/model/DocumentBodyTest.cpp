@@ -247,4 +247,64 @@ TEST(ContentsRecord, TextWrittenTopicByTopicIsTheValueTreesText)
     EXPECT_FALSE(contentsXmlPlist(chainOfDepth(writable + 1)));
 }
 
+// The stored form of a chain of `levels` topics under one root, built without
+// the topic writer: each topic holds nothing but its children.
+plist::Value storedChainOfDepth(int levels)
+{
+    plist::Value topic = makeDictionary({});
+    for (int level = levels - 1; level >= 1; --level) {
+        plist::Array children;
+        children.push_back(std::move(topic));
+        plist::Dictionary parent;
+        parent.insert("Children", plist::Value(std::move(children)));
+        topic = plist::Value(std::move(parent));
+    }
+    plist::Array roots;
+    roots.push_back(std::move(topic));
+    plist::Dictionary body;
+    body.insert("Topics", plist::Value(std::move(roots)));
+    return plist::Value(std::move(body));
+}
+
+// A body reads exactly when it can be written again. The deepest chain the
+// map allows round-trips in every stored form, with every field that nests
+// set on its deepest topic; one level more is refused by reading and by
+// writing alike, also where its bare stored form nests within what a
+// property list may.
+TEST(ContentsRecord, DeepestChainRoundTripsAndOneLevelMoreIsRefused)
+{
+    Contents deepest = chainOfDepth(kMaxTopicDepth);
+    Topic *bottom = &deepest.topics->first();
+    while (!bottom->children->isEmpty())
+        bottom = &bottom->children->first();
+    EXPECT_EQ(bottom->identifier, QStringLiteral("L%1").arg(kMaxTopicDepth));
+    Branch branch;
+    branch.style->lineWidth = 3;
+    bottom->branch = branch;
+    bottom->position = Point{1, 2};
+    bottom->absoluteFrame = Rect{{1, 2}, {3, 4}};
+    bottom->relativeFrame = Rect{{5, 6}, {7, 8}};
+    bottom->tags = QStringList{"t"};
+
+    const QList<std::optional<QByteArray>> stored = {contentsXmlPlist(deepest),
+                                                     plist::write(deepest.toPlist(), plist::Format::Xml),
+                                                     plist::write(deepest.toPlist(), plist::Format::Binary)};
+    for (const std::optional<QByteArray> &bytes : stored) {
+        ASSERT_TRUE(bytes);
+        const std::optional<plist::Value> reread = plist::read(*bytes);
+        ASSERT_TRUE(reread);
+        EXPECT_EQ(Contents::fromPlist(*reread), deepest);
+    }
+
+    const Contents tooDeep = chainOfDepth(kMaxTopicDepth + 1);
+    EXPECT_FALSE(contentsXmlPlist(tooDeep));
+    EXPECT_FALSE(plist::write(tooDeep.toPlist(), plist::Format::Xml));
+    EXPECT_FALSE(plist::write(tooDeep.toPlist(), plist::Format::Binary));
+    const std::optional<QByteArray> bare = plist::write(storedChainOfDepth(kMaxTopicDepth + 1), plist::Format::Xml);
+    ASSERT_TRUE(bare);
+    const std::optional<plist::Value> bareValue = plist::read(*bare);
+    ASSERT_TRUE(bareValue);
+    EXPECT_FALSE(Contents::fromPlist(*bareValue));
+}
+
 } // namespace

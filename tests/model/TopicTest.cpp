@@ -314,14 +314,16 @@ TEST(TopicRecord, DecodedTopicsShareEqualStylesAndKeepTheSignOfZero)
 
 TEST(TopicRecord, TreeDeeperThanTheLimitFailsToDecode)
 {
-    const std::optional<Topic> deepest = Topic::fromPlist(storedChainOfDepth(plist::kMaxDepth));
+    const std::optional<Topic> deepest = Topic::fromPlist(storedChainOfDepth(kMaxTopicDepth));
     ASSERT_TRUE(deepest);
-    EXPECT_EQ(deepest->descendantIdentifiers().size(), plist::kMaxDepth - 1);
-    EXPECT_FALSE(Topic::fromPlist(storedChainOfDepth(plist::kMaxDepth + 1)));
+    EXPECT_EQ(deepest->descendantIdentifiers().size(), kMaxTopicDepth - 1);
+    EXPECT_FALSE(Topic::fromPlist(storedChainOfDepth(kMaxTopicDepth + 1)));
 }
 
 TEST(TopicRecord, TreeDeeperThanTheLimitCannotBeWritten)
 {
+    EXPECT_TRUE(plist::write(chainOfDepth(kMaxTopicDepth).toPlist(), plist::Format::Xml));
+    EXPECT_FALSE(plist::write(chainOfDepth(kMaxTopicDepth + 1).toPlist(), plist::Format::Binary));
     const Topic tooDeep = chainOfDepth(plist::kMaxDepth + 50);
     EXPECT_FALSE(plist::write(tooDeep.toPlist(), plist::Format::Xml));
     EXPECT_EQ(tooDeep.descendantIdentifiers().size(), plist::kMaxDepth - 1);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/Document.h"
-#include "platform/plist/Plist.h"
+#include "model/Topic.h"
 
 #include <QString>
 
@@ -15,11 +15,22 @@ namespace corvantis {
 // topics with longer texts.
 inline constexpr qsizetype kMaxDrawnTopics = 500000;
 
-// The deepest topic a map may hold (roots are at depth 1) so that its
-// stored form stays within the property-list nesting limit: the body and its
-// topic list take two levels, each topic two (itself and its children), and
-// a topic's branch with its style two more.
-inline constexpr int kMaxTopicDepth = (plist::kMaxDepth - 3) / 2;
+// How far a subtree reaches: its topics, counting at most `limit + 1`, and
+// how many levels it spans (1 for a lone topic), looking no further than
+// one level past kMaxTopicDepth.
+struct SubtreeSize
+{
+    qsizetype topics = 0;
+    int height = 0;
+};
+SubtreeSize measureSubtree(const Topic &topic, qsizetype limit = kMaxDrawnTopics);
+
+// Why an edit that gives the document `addedTopics` more topics, and puts a
+// topic (new or moved) at `deepestLevel` (roots are at 1), would make a map
+// that could not be opened or saved again; nothing when the map it makes
+// fits. Every edit that adds topics or depth asks before it changes anything.
+std::optional<QString> growthRefusal(const Document &document, qsizetype addedTopics, int deepestLevel,
+                                     qsizetype maxTopics = kMaxDrawnTopics);
 
 // Every topic of the document, folded ones included (they are drawn when
 // unfolded), counting at most `limit + 1`.

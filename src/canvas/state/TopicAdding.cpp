@@ -8,13 +8,22 @@
 #include "canvas/state/CanvasItemIndex.h"
 #include "canvas/state/CanvasItemQueries.h"
 #include "canvas/state/DocumentEdit.h"
+#include "canvas/state/DrawableMapSize.h"
 #include "canvas/state/LabelEditing.h"
 #include "canvas/state/TopicPlacement.h"
 #include "canvas/state/WindowContext.h"
+#include "platform/widgets/RefusalAlert.h"
 
 namespace corvantis {
 
 namespace {
+
+// Why adding one topic at `level` would make a map that could not be opened
+// or saved again, shown under the command's title; nothing when it fits.
+std::optional<QString> refuseOneMore(const QString &commandTitle, const Document &document, int level)
+{
+    return showRefusal(commandTitle, growthRefusal(document, 1, level));
+}
 
 // Whether the children of the topic at the binding are shown: neither the
 // topic nor any topic above it is folded.
@@ -71,55 +80,70 @@ std::optional<Topic> makeParentTopic(const CanvasItem &selected, const QList<Can
 
 } // namespace
 
-void addChildTopic(WindowContext &context, ThemeController &colors)
+std::optional<QString> addChildTopic(WindowContext &context, ThemeController &colors)
 {
     Canvas *canvas = context.canvas();
     DocumentModel *model = context.documentModel();
     if (!canvas || !model)
-        return;
+        return std::nullopt;
     const std::optional<CanvasItem> selected = firstSelectedItem(canvas->selection(), canvas->items());
     const std::optional<Theme> theme = model->document().theme;
     if (!selected || !theme)
-        return;
+        return std::nullopt;
+    const int level = selected->topic.depth() + 1;
+    if (std::optional<QString> refusal = refuseOneMore(AddChildTopicButton::title(), model->document(), level))
+        return refusal;
     const Topic child = makeChildTopic(*selected, *theme, canvas->items(), colors);
     addUnder(context, *canvas, selected->topic, child, AddChildTopicButton::title());
+    return std::nullopt;
 }
 
-void addSiblingTopic(WindowContext &context, ThemeController &colors)
+std::optional<QString> addSiblingTopic(WindowContext &context, ThemeController &colors)
 {
     Canvas *canvas = context.canvas();
     DocumentModel *model = context.documentModel();
     if (!canvas || !model)
-        return;
+        return std::nullopt;
     const std::optional<CanvasItem> selected = firstSelectedItem(canvas->selection(), canvas->items());
     if (!selected)
-        return;
+        return std::nullopt;
     const std::optional<CanvasItem> parent = parentItem(*selected, canvas->items());
     const std::optional<Theme> theme = model->document().theme;
     if (!parent || !theme)
-        return;
+        return std::nullopt;
+    const int level = selected->topic.depth();
+    if (std::optional<QString> refusal = refuseOneMore(AddSiblingTopicButton::title(), model->document(), level))
+        return refusal;
     const std::optional<Topic> sibling = makeSiblingTopic(*selected, *theme, canvas->items(), colors);
     if (!sibling)
-        return;
+        return std::nullopt;
     addUnder(context, *canvas, parent->topic, *sibling, AddSiblingTopicButton::title());
+    return std::nullopt;
 }
 
-void addParentTopic(WindowContext &context, ThemeController &colors)
+std::optional<QString> addParentTopic(WindowContext &context, ThemeController &colors)
 {
     Canvas *canvas = context.canvas();
     DocumentModel *model = context.documentModel();
     if (!canvas || !model || canvas->selection().size() != 1)
-        return;
+        return std::nullopt;
     const QList<CanvasItem> &items = canvas->items();
     const std::optional<CanvasItem> selected = firstSelectedItem(canvas->selection(), items);
     const std::optional<Theme> theme = model->document().theme;
     if (!selected || !theme)
-        return;
-    std::optional<Topic> parent = makeParentTopic(*selected, items, *theme, colors);
+        return std::nullopt;
     DocumentEdit edit(model);
     std::optional<Topic> child = edit.topic(selected->topic);
-    if (!parent || !child)
-        return;
+    if (!child)
+        return std::nullopt;
+    // The new topic takes the selected topic's level, and its whole subtree
+    // moves one level down.
+    const int level = selected->topic.depth() + measureSubtree(*child).height;
+    if (std::optional<QString> refusal = refuseOneMore(AddParentTopicButton::title(), edit.document(), level))
+        return refusal;
+    std::optional<Topic> parent = makeParentTopic(*selected, items, *theme, colors);
+    if (!parent)
+        return std::nullopt;
 
     // The selected topic becomes the only child, placed as a first child of
     // the new topic, which stands where it stood.
@@ -132,28 +156,32 @@ void addParentTopic(WindowContext &context, ThemeController &colors)
 
     // The selected topic's place, among the roots or its siblings.
     if (!edit.setTopic(selected->topic, *parent))
-        return;
+        return std::nullopt;
     edit.commit(AddParentTopicButton::title());
     selectAndEdit(context, *canvas, *parent, true);
+    return std::nullopt;
 }
 
-void addFloatingTopic(WindowContext &context)
+std::optional<QString> addFloatingTopic(WindowContext &context)
 {
     Canvas *canvas = context.canvas();
     DocumentModel *model = context.documentModel();
     if (!canvas || !model)
-        return;
+        return std::nullopt;
     const std::optional<Theme> theme = model->document().theme;
     if (!theme)
-        return;
+        return std::nullopt;
+    if (std::optional<QString> refusal = refuseOneMore(AddFloatingTopicButton::title(), model->document(), 1))
+        return refusal;
     const Topic topic = makeFloatingTopic(*theme, canvas->items());
     DocumentEdit edit(model);
     std::optional<Contents> &contents = edit.document().contents;
     if (!contents || !contents->topics)
-        return;
+        return std::nullopt;
     contents->topics->append(topic);
     edit.commit(AddFloatingTopicButton::title());
     selectAndEdit(context, *canvas, topic, true);
+    return std::nullopt;
 }
 
 } // namespace corvantis

@@ -5,9 +5,12 @@
 #include "canvas/state/AddParentTopicButton.h"
 #include "canvas/state/AddRelationshipButton.h"
 #include "canvas/state/AddSiblingTopicButton.h"
+#include "canvas/state/DrawableMapSize.h"
 #include "canvas/state/TopicAdding.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 
 using namespace corvantis;
@@ -239,6 +242,89 @@ TEST_F(AddTopicButtonsTest, FloatingAndParentNeedADocument)
     EXPECT_FALSE(AddFloatingTopicButton(noWindow).action()->isEnabled());
     EXPECT_FALSE(AddParentTopicButton(noWindow).action()->isEnabled());
     EXPECT_TRUE(AddFloatingTopicButton(*context).action()->isEnabled());
+}
+
+// Hangs a chain under D reaching down to level `deepest` (R2 is level 1, D
+// level 2): L3, L4, … each the only child of the one before.
+void hangChainUnderD(DocumentModel &model, int deepest)
+{
+    Topic chain = topicNamed(QStringLiteral("L%1").arg(deepest), QStringLiteral("L%1").arg(deepest - 1));
+    for (int level = deepest - 1; level >= 3; --level)
+        chain = topicNamed(QStringLiteral("L%1").arg(level), QStringLiteral("L%1").arg(level - 1), {chain});
+    chain.parentIdentifier = QStringLiteral("D");
+    Document document = model.document();
+    Topic &d = (*document.contents->topics)[1].children->first();
+    d.children = QList<Topic>{chain};
+    model.replaceDocument(document);
+}
+
+// The message boxes open now, closed and gone once read.
+QStringList takeMessages()
+{
+    QStringList texts;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
+            texts << box->windowTitle() + ": " + box->text();
+            box->close();
+        }
+    }
+    QCoreApplication::processEvents();
+    return texts;
+}
+
+// Whatever an edit makes must save: an edit that would nest a topic deeper
+// than the stored form holds tells why and changes nothing; one that stays
+// within it is made and saves.
+TEST_F(AddTopicButtonsTest, EditsThatWouldNestTooDeepAreRefusedWithTheirReason)
+{
+    const Document start = document();
+    const auto child = [&] { return addChildTopic(*context, colors); };
+    const auto sibling = [&] { return addSiblingTopic(*context, colors); };
+    const auto parent = [&] { return addParentTopic(*context, colors); };
+    struct Case
+    {
+        const char *name;
+        // How deep the chain under D reaches, and the topic selected ("L"
+        // alone for its deepest).
+        int reach;
+        QString selected;
+        std::function<std::optional<QString>()> add;
+        std::optional<QString> refusedAs;
+    };
+    const QList<Case> cases = {
+        {"child of the deepest topic", kMaxTopicDepth, "L", child, AddChildTopicButton::title()},
+        {"child of a topic one level up", kMaxTopicDepth - 1, "L", child, std::nullopt},
+        {"sibling of the deepest topic", kMaxTopicDepth, "L", sibling, std::nullopt},
+        {"parent of the deepest topic", kMaxTopicDepth, "L", parent, AddParentTopicButton::title()},
+        {"parent of a subtree reaching the deepest level", kMaxTopicDepth, "D", parent,
+         AddParentTopicButton::title()},
+        {"parent of a subtree one level short", kMaxTopicDepth - 1, "D", parent, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        model->replaceDocument(start);
+        hangChainUnderD(*model, c.reach);
+        reportItems();
+        const Document before = document();
+        const QString selected = c.selected == "L" ? QStringLiteral("L%1").arg(c.reach) : c.selected;
+        select({selected});
+        const int steps = undoStack().count();
+
+        const std::optional<QString> refusal = c.add();
+        if (c.refusedAs) {
+            ASSERT_TRUE(refusal);
+            EXPECT_TRUE(refusal->contains("deeper than 254 levels")) << refusal->toStdString();
+            EXPECT_EQ(takeMessages(), QStringList{*c.refusedAs + ": " + *refusal});
+            EXPECT_TRUE(document() == before);
+            EXPECT_EQ(undoStack().count(), steps);
+            EXPECT_EQ(sortedTexts(canvas->selection()), QStringList{selected});
+        } else {
+            EXPECT_FALSE(refusal);
+            EXPECT_TRUE(takeMessages().isEmpty());
+            EXPECT_EQ(undoStack().count(), steps + 1);
+            EXPECT_TRUE(document().write());
+        }
+    }
 }
 
 } // namespace

@@ -37,4 +37,31 @@ TEST(DrawableMapSize, RefusesMoreTopicsThanTheBound)
     EXPECT_FALSE(tooLargeToDraw(sample()));
 }
 
+// An edit is refused when the map it makes could not be shown (more topics
+// than the bound) or saved (a topic deeper than the stored form holds).
+TEST(DrawableMapSize, RefusesGrowthPastTheBoundOrTheDepth)
+{
+    const QString tooMany = QStringLiteral("The mind map would hold more than 8 topics, more than can be shown. "
+                                           "Nothing was changed.");
+    const QString tooDeep = QStringLiteral("Topics would be nested deeper than 254 levels, which could not be saved. "
+                                           "Nothing was changed.");
+    struct Case
+    {
+        const char *name;
+        qsizetype addedTopics;
+        int deepestLevel;
+        std::optional<QString> refusal;
+    };
+    const QList<Case> cases = {
+        {"up to the bound", 2, 3, std::nullopt},
+        {"one past the bound", 3, 3, tooMany},
+        {"far past the bound", 500000, 1, tooMany},
+        {"at the deepest level", 1, kMaxTopicDepth, std::nullopt},
+        {"one level deeper", 1, kMaxTopicDepth + 1, tooDeep},
+        {"nothing added, a subtree moved one level deeper", 0, kMaxTopicDepth + 1, tooDeep},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(growthRefusal(sample(), c.addedTopics, c.deepestLevel, 8), c.refusal) << c.name;
+}
+
 } // namespace

@@ -27,7 +27,8 @@ protected:
 
     // Adds under (or beside) the selected topic, names the new topic and
     // gives its identifier.
-    QString add(const QString &selected, void (*adding)(WindowContext &, ThemeController &), const QString &label)
+    QString add(const QString &selected, std::optional<QString> (*adding)(WindowContext &, ThemeController &),
+                const QString &label)
     {
         harness.canvas.setSelection({selected});
         adding(harness.context, colors);
