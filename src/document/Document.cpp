@@ -28,6 +28,16 @@ const QString quickLook = QStringLiteral("QuickLook");
 const QString preview = QStringLiteral("Preview.jpg");
 } // namespace members
 
+} // namespace
+
+bool isDocumentMemberName(const QString &name)
+{
+    return name == members::info || name == members::viewState || name == members::contents || name == members::theme
+        || name == members::resources || name == members::quickLook;
+}
+
+namespace {
+
 std::optional<Theme> newDocumentTheme()
 {
     const QString builtInDefault = ApplicationSettings::defaultThemeIdentifier.defaultValue;
@@ -85,11 +95,13 @@ enum class Undecodable { Refuses, KeepsBytes };
 template <typename Record>
 bool readMember(const PackageFolder &package, const QString &name, Undecodable undecodable,
                 std::optional<Record> &field, QMap<QString, QByteArray> &undecoded, DocumentReadError *error,
-                qsizetype maxTopics = 0)
+                qsizetype maxTopics = 0, bool *storedAsXml = nullptr)
 {
     std::optional<QByteArray> bytes = memberBytes(package, name, error);
     if (!bytes)
         return false;
+    if (storedAsXml)
+        *storedAsXml = !bytes->startsWith("bplist");
     plist::DecodeError decodeError;
     const std::optional<plist::Value> value = plist::read(*bytes, &decodeError);
     // The topics are counted in the stored form, before any is built: a
@@ -230,11 +242,12 @@ std::optional<Document> Document::read(const PackageFolder &package, DocumentRea
                         .arg(*document.info->documentVersion));
         return std::nullopt;
     }
+    bool bodyStoredAsXml = false;
     if (!readMember(package, members::viewState, Undecodable::KeepsBytes, document.viewState, undecoded, error)
         // The body has no fallback: without it the map would open empty, and
         // a save after an edit would write the new topics over the old ones.
         || !readMember(package, members::contents, Undecodable::Refuses, document.contents, undecoded, error,
-                       maxTopics)
+                       maxTopics, &bodyStoredAsXml)
         || !readMember(package, members::theme, Undecodable::KeepsBytes, document.theme, undecoded, error)) {
         return std::nullopt;
     }
@@ -244,9 +257,10 @@ std::optional<Document> Document::read(const PackageFolder &package, DocumentRea
     if (!resources)
         resources = std::make_shared<PackageFolder>();
     document.resourceManager = std::make_shared<ResourceManager>(std::move(resources));
-    // Before the migration: a body it changes is written anew.
+    // Before the migration: a body it changes is written anew. A body read
+    // in the binary form is written anew too, since saves write XML.
     document.storedBody = std::make_shared<StoredBody>();
-    if (const PackageFile *file = package.file(members::contents))
+    if (const PackageFile *file = package.file(members::contents); file && bodyStoredAsXml)
         document.storedBody->remember(*document.contents, *file);
     migrateToCurrentVersion(package, document);
     assignMissingTopicIdentifiers(document);

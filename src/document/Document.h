@@ -20,6 +20,10 @@ namespace corvantis {
 class ResourceManager;
 class StoredBody;
 
+// Whether a package entry of this name is one of the members a document is
+// kept in (whatever the format version).
+bool isDocumentMemberName(const QString &name);
+
 // The format versions of a package; 5 is current.
 enum class DocumentVersion { V1 = 1, V2 = 2, V3 = 3, V4 = 4, V5 = 5 };
 inline constexpr int kCurrentDocumentVersion = 5;

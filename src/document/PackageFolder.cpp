@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -46,6 +47,41 @@ struct Descriptor
             ::close(fd);
     }
 };
+
+// Reads the whole open file from its start, within the file size limit.
+std::optional<QByteArray> readOpenFile(int fd, const QString &shownPath, QString *error)
+{
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        setError(error, QCoreApplication::translate("PackageFolder", "“%1” is no longer a regular file.").arg(shownPath));
+        return std::nullopt;
+    }
+    const qint64 limit = PackageLimits().maxFileSize;
+    if (info.st_size > limit) {
+        setError(error, QCoreApplication::translate("PackageFolder", "The file “%1” is too large.").arg(shownPath));
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    bytes.reserve(qsizetype(info.st_size));
+    QByteArray buffer(kChunkSize, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t count = ::pread(fd, buffer.data(), size_t(buffer.size()), off_t(bytes.size()));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            setError(error, QCoreApplication::translate("PackageFolder", "Could not read “%1”: %2")
+                                .arg(shownPath, systemError(errno)));
+            return std::nullopt;
+        }
+        if (count == 0)
+            return bytes;
+        if (bytes.size() + count > limit) {
+            setError(error, QCoreApplication::translate("PackageFolder", "The file “%1” is too large.").arg(shownPath));
+            return std::nullopt;
+        }
+        bytes.append(buffer.constData(), count);
+    }
+}
 
 // Opens a regular file for reading without following a symbolic link.
 bool openRegularFile(const QString &path, Descriptor &file, struct stat &info, QString *error)
@@ -154,7 +190,18 @@ private:
                 fail(QCoreApplication::translate("PackageFolder", "The package is too large."));
                 return false;
             }
-            folder.insert(name, PackageFile::onDisk(path, info.st_size));
+            // Held open, the file stays readable wherever the package is
+            // moved and whatever another program does to its names; one
+            // that cannot be opened is still known by its path.
+            const int fd = ::openat(dirFd, rawName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            struct stat opened;
+            if (fd >= 0 && ::fstat(fd, &opened) == 0 && opened.st_dev == info.st_dev && opened.st_ino == info.st_ino) {
+                folder.insert(name, PackageFile::opened(fd, path, info.st_size));
+            } else {
+                if (fd >= 0)
+                    ::close(fd);
+                folder.insert(name, PackageFile::onDisk(path, info.st_size));
+            }
         }
         // Symbolic links, pipes, sockets and devices are no part of a package.
         return true;
@@ -176,29 +223,34 @@ private:
 // says why without naming where the new package is being written, which is
 // a hidden folder the user never sees.
 
-bool copyFile(const QString &source, const QString &target, QString *reason)
+// How writing one member went: a member whose own file is gone or cannot be
+// read is left out, while a failure to write the new package fails the save.
+enum class Written { yes, sourceUnavailable, failed };
+
+Written copyOpenFile(int in, const QString &target, QString *reason)
 {
-    Descriptor in;
-    struct stat info;
-    if (!openRegularFile(source, in, info, reason))
-        return false;
     Descriptor out;
     out.fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (out.fd < 0) {
         setError(reason, systemError(errno));
-        return false;
+        return Written::failed;
     }
     QByteArray buffer(kChunkSize, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t count = ::read(in.fd, buffer.data(), size_t(buffer.size()));
+    for (off_t offset = 0;;) {
+        const ssize_t count = ::pread(in, buffer.data(), size_t(buffer.size()), offset);
         if (count < 0 && errno == EINTR)
             continue;
         if (count == 0)
-            return true;
-        if (count < 0 || !writeAll(out.fd, buffer.constData(), count)) {
+            return Written::yes;
+        if (count < 0) {
             setError(reason, systemError(errno));
-            return false;
+            return Written::sourceUnavailable;
         }
+        if (!writeAll(out.fd, buffer.constData(), count)) {
+            setError(reason, systemError(errno));
+            return Written::failed;
+        }
+        offset += count;
     }
 }
 
@@ -214,25 +266,63 @@ bool writeBytes(const QString &target, const QByteArray &bytes, QString *reason)
 }
 
 // A file still on disk joins the new package as a second link to the same
-// data; where links are not possible (another file system) it is copied.
-bool linkFile(const PackageFile &file, const QString &target, QString *reason)
+// data; where links are not possible (another file system, a file no longer
+// named anywhere) it is copied. A file held open is linked and copied
+// through its descriptor, so that it is found wherever it went.
+Written linkFile(const PackageFile &file, const QString &target, QString *reason)
 {
+    const QByteArray to = QFile::encodeName(target);
+    if (const int fd = file.descriptor(); fd >= 0) {
+        const QByteArray opened = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::linkat(AT_FDCWD, opened.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return Written::yes;
+        return copyOpenFile(fd, target, reason);
+    }
     const QByteArray source = QFile::encodeName(file.sourcePath());
     struct stat info;
     if (::lstat(source.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
         setError(reason, QCoreApplication::translate("PackageFolder", "“%1” is no longer a regular file.")
                              .arg(file.sourcePath()));
-        return false;
+        return Written::sourceUnavailable;
     }
-    if (::link(source.constData(), QFile::encodeName(target).constData()) == 0)
-        return true;
-    return copyFile(file.sourcePath(), target, reason);
+    if (::link(source.constData(), to.constData()) == 0)
+        return Written::yes;
+    Descriptor in;
+    if (!openRegularFile(file.sourcePath(), in, info, reason))
+        return Written::sourceUnavailable;
+    return copyOpenFile(in.fd, target, reason);
+}
+
+// A file of the saved package, to be referred to once the save is done.
+struct SavedFile
+{
+    PackageFolder *folder;
+    QString name;
+    PackageFile file;
+};
+
+// How the files of a tree being saved are gathered: the written ones to
+// refer to afterwards, the ones left out by name and reason.
+struct SaveRecord
+{
+    QString savedRoot;
+    std::vector<SavedFile> saved;
+    QStringList leftOut;
+};
+
+// The file just written at `target`, held open, known by its place in the
+// package once saved.
+PackageFile heldOpen(const QString &target, const QString &savedPath, qint64 size)
+{
+    const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    return fd >= 0 ? PackageFile::opened(fd, savedPath, size) : PackageFile::onDisk(savedPath, size);
 }
 
 // Writes the tree into the folder at `path`, which is `relative` within the
 // package (empty at its top). Errors name the member by its place in the
 // package: "Contents.plist: No space left on device".
-bool writeTree(const PackageFolder &folder, const QString &path, const QString &relative, int depth, QString *error)
+bool writeTree(PackageFolder &folder, const QString &path, const QString &relative, int depth, SaveRecord &record,
+               QString *error)
 {
     if (depth > PackageLimits().maxDepth) {
         setError(error, QCoreApplication::translate("PackageFolder", "The folders of the package are nested too deeply."));
@@ -242,42 +332,35 @@ bool writeTree(const PackageFolder &folder, const QString &path, const QString &
         const QString target = childPath(path, name);
         const QString member = relative.isEmpty() ? name : childPath(relative, name);
         QString reason;
-        bool written = false;
+        Written written = Written::failed;
         if (const auto *child = std::get_if<std::shared_ptr<PackageFolder>>(&entry)) {
-            written = ::mkdir(QFile::encodeName(target).constData(), 0777) == 0;
-            if (!written)
+            if (::mkdir(QFile::encodeName(target).constData(), 0777) != 0)
                 reason = systemError(errno);
-            else if (!writeTree(**child, target, member, depth + 1, error))
+            else if (!writeTree(**child, target, member, depth + 1, record, error))
                 return false;
+            else
+                written = Written::yes;
         } else {
             const PackageFile &file = std::get<PackageFile>(entry);
             if (file.isOnDisk()) {
                 written = linkFile(file, target, &reason);
             } else {
                 const std::optional<QByteArray> bytes = file.read(&reason);
-                written = bytes && writeBytes(target, *bytes, &reason);
+                written = bytes && writeBytes(target, *bytes, &reason) ? Written::yes : Written::failed;
             }
+            if (written == Written::yes)
+                record.saved.push_back({&folder, name, heldOpen(target, childPath(record.savedRoot, member), file.size())});
         }
-        if (!written) {
+        if (written == Written::sourceUnavailable) {
+            record.leftOut.append(member + QLatin1String(": ") + reason);
+            continue;
+        }
+        if (written == Written::failed) {
             setError(error, member + QLatin1String(": ") + reason);
             return false;
         }
     }
     return true;
-}
-
-// After a save, every file refers to its copy in the saved package.
-void referToSaved(PackageFolder &folder, const QString &path, int depth)
-{
-    if (depth > PackageLimits().maxDepth)
-        return;
-    for (const auto &[name, entry] : folder.entries()) {
-        const QString target = childPath(path, name);
-        if (const auto *child = std::get_if<std::shared_ptr<PackageFolder>>(&entry))
-            referToSaved(**child, target, depth + 1);
-        else
-            folder.insert(name, PackageFile::onDisk(target, std::get<PackageFile>(entry).size()));
-    }
 }
 
 } // namespace
@@ -286,6 +369,28 @@ bool isSafeEntryName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+struct PackageFile::OpenFile
+{
+    explicit OpenFile(int descriptor) : fd(descriptor) {}
+    OpenFile(const OpenFile &) = delete;
+    OpenFile &operator=(const OpenFile &) = delete;
+    ~OpenFile() { ::close(fd); }
+
+    const int fd;
+};
+
+PackageFile PackageFile::opened(int descriptor, const QString &path, qint64 size)
+{
+    PackageFile file = onDisk(path, size);
+    file.m_open = std::make_shared<const OpenFile>(descriptor);
+    return file;
+}
+
+int PackageFile::descriptor() const
+{
+    return m_open ? m_open->fd : -1;
 }
 
 PackageFile PackageFile::onDisk(const QString &path, qint64 size)
@@ -300,34 +405,13 @@ std::optional<QByteArray> PackageFile::read(QString *error) const
 {
     if (!isOnDisk())
         return m_bytes;
+    if (m_open)
+        return readOpenFile(m_open->fd, m_sourcePath, error);
     Descriptor in;
     struct stat info;
     if (!openRegularFile(m_sourcePath, in, info, error))
         return std::nullopt;
-    if (info.st_size > PackageLimits().maxFileSize) {
-        setError(error, QCoreApplication::translate("PackageFolder", "The file “%1” is too large.").arg(m_sourcePath));
-        return std::nullopt;
-    }
-    QByteArray bytes;
-    bytes.reserve(qsizetype(info.st_size));
-    QByteArray buffer(kChunkSize, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t count = ::read(in.fd, buffer.data(), size_t(buffer.size()));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0) {
-            setError(error, QCoreApplication::translate("PackageFolder", "Could not read “%1”: %2")
-                                .arg(m_sourcePath, systemError(errno)));
-            return std::nullopt;
-        }
-        if (count == 0)
-            return bytes;
-        if (bytes.size() + count > PackageLimits().maxFileSize) {
-            setError(error, QCoreApplication::translate("PackageFolder", "The file “%1” is too large.").arg(m_sourcePath));
-            return std::nullopt;
-        }
-        bytes.append(buffer.constData(), count);
-    }
+    return readOpenFile(in.fd, m_sourcePath, error);
 }
 
 std::optional<PackageFolder> PackageFolder::read(const QString &path, QString *error, const PackageLimits &limits)
@@ -343,14 +427,24 @@ std::optional<PackageFolder> PackageFolder::read(const QString &path, QString *e
     return TreeReader(limits, error).readFolder(fd, QFileInfo(path).absoluteFilePath(), 0);
 }
 
-bool PackageFolder::write(const QString &path, QString *error)
+bool PackageFolder::write(const QString &path, QString *error, SafeSave::FolderSave *terms, QStringList *leftOut)
 {
+    SaveRecord record{QFileInfo(path).absoluteFilePath(), {}, {}};
     const bool saved = SafeSave::writeFolder(
-        path, [this](const QString &folder, QString *writeError) { return writeTree(*this, folder, QString(), 0, writeError); },
-        error);
-    if (saved)
-        referToSaved(*this, QFileInfo(path).absoluteFilePath(), 0);
-    return saved;
+        path,
+        [&](const QString &folder, QString *writeError) {
+            record.saved.clear();
+            record.leftOut.clear();
+            return writeTree(*this, folder, QString(), 0, record, writeError);
+        },
+        error, terms);
+    if (!saved)
+        return false;
+    for (SavedFile &file : record.saved)
+        file.folder->insert(file.name, std::move(file.file));
+    if (leftOut)
+        *leftOut = record.leftOut;
+    return true;
 }
 
 const PackageFolder::Entry *PackageFolder::find(const QString &name) const

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/SafeSave.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -25,15 +28,22 @@ struct PackageLimits
 bool isSafeEntryName(const QString &name);
 
 // A regular file of a package: bytes held in memory, or a file on disk that
-// is read only when asked for (images stay on disk until needed).
+// is read only when asked for (images stay on disk until needed). A file on
+// disk is held open where it can be, so that it stays readable when its
+// package is moved or renamed, or another program removes its name; else
+// it is known by its path only.
 class PackageFile
 {
 public:
     PackageFile() = default;
     explicit PackageFile(QByteArray bytes) : m_bytes(std::move(bytes)) {}
     static PackageFile onDisk(const QString &path, qint64 size);
+    // The file open as `descriptor` (which it takes over), found at `path`.
+    static PackageFile opened(int descriptor, const QString &path, qint64 size);
 
     bool isOnDisk() const { return !m_sourcePath.isEmpty(); }
+    // The open file, or -1 for one known by its path or held in memory.
+    int descriptor() const;
     const QString &sourcePath() const { return m_sourcePath; }
     qint64 size() const { return isOnDisk() ? m_size : m_bytes.size(); }
 
@@ -42,9 +52,13 @@ public:
     std::optional<QByteArray> read(QString *error = nullptr) const;
 
 private:
+    struct OpenFile;
+
     QByteArray m_bytes;
     QString m_sourcePath;
     qint64 m_size = 0;
+    // Shared by the copies of the entry, closed with the last one.
+    std::shared_ptr<const OpenFile> m_open;
 };
 
 // A folder of a package as a tree of named entries. Child folders are shared
@@ -64,10 +78,14 @@ public:
 
     // Saves the tree as the folder at `path`, replacing what is there only
     // once the whole new package is on disk. Files still on disk are linked
-    // (or copied) into the new package instead of being read. On success
-    // every file entry, here and in shared child folders, refers to its file
-    // in the saved package, so later saves need no earlier package.
-    bool write(const QString &path, QString *error = nullptr);
+    // (or copied) into the new package instead of being read. A file whose
+    // data is gone or cannot be read is left out and the rest saved: each
+    // one left out is named in `leftOut` with the reason, its entry kept as
+    // it was. On success every file written, here and in shared child
+    // folders, refers to (and holds open) its file in the saved package, so
+    // later saves need no earlier package.
+    bool write(const QString &path, QString *error = nullptr, SafeSave::FolderSave *terms = nullptr,
+               QStringList *leftOut = nullptr);
 
     const std::map<QString, Entry> &entries() const { return m_entries; }
     bool isEmpty() const { return m_entries.empty(); }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -10,6 +11,7 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <cerrno>
@@ -90,11 +92,27 @@ bool exists(const QString &path)
     return ::lstat(encoded(path).constData(), &info) == 0;
 }
 
+// Flushes the whole file system that holds `entry`: the way to make durable
+// what no single flush may reach (a folder or file this user may not read).
+bool syncFileSystemOf(const QString &entry)
+{
+    const int fd = ::open(encoded(entry).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::syncfs(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 // Flushes a folder's list of names. Some file systems cannot flush a folder
-// and say so with EINVAL; that is no failure of ours.
-bool syncFolder(const QString &path, QString *error)
+// and say so with EINVAL; that is no failure of ours. A folder this user may
+// write to but not read (mode 333) cannot be opened to be flushed: given an
+// entry of it that can be, the file system holding both is flushed instead.
+bool syncFolder(const QString &path, QString *error, const QString &readableEntry = QString())
 {
     const int fd = ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES && !readableEntry.isEmpty() && syncFileSystemOf(readableEntry))
+        return true;
     if (fd < 0) {
         setError(error, QCoreApplication::translate("SafeSave", "Could not open the folder “%1”: %2")
                             .arg(path, systemError(errno)));
@@ -193,8 +211,13 @@ bool syncTree(const QString &path, const ShownNames &shown, QString *error)
         // A failed write-out is reported: a flush after it would not see it.
         return (errno == EINVAL || errno == ENOSYS) && ::fsync(fd) == 0;
     };
+    // A linked file this user may not read (an image of mode 000) cannot be
+    // written out on its own: flushing its file system does it.
+    bool fileSystemFlushed = false;
     for (const QString &file : std::as_const(entries.linkedFiles)) {
-        if (!flushFile(file, shown(file), writeOut, error))
+        if (flushFile(file, shown(file), writeOut, error))
+            continue;
+        if (errno != EACCES || !(fileSystemFlushed || (fileSystemFlushed = syncFileSystemOf(path))))
             return false;
     }
     for (const QString &file : std::as_const(entries.writtenFiles)) {
@@ -276,6 +299,7 @@ bool removeTree(const QString &path)
 
 // How long a save waits for another one of the same package to end.
 constexpr int kSaveLockPatienceMs = 10000;
+constexpr int kLockPollMs = 10;
 
 // An advisory lock on ".<name>.lock" beside a package. A save holds it for
 // its whole run, and the recovery of leftovers takes it before touching
@@ -302,16 +326,16 @@ public:
         ::close(m_fd);
     }
 
-    // Waits for a lock held elsewhere for up to `patienceMs`. On failure
-    // errno says why.
-    Outcome take(int patienceMs)
+    // Waits for a lock held elsewhere as `waiting` says. On failure errno
+    // says why.
+    Outcome take(LockWaiting waiting)
     {
-        const QDeadlineTimer deadline(patienceMs);
+        const QDeadlineTimer deadline(waiting == LockWaiting::None ? 0 : kSaveLockPatienceMs);
         for (;;) {
             const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (fd < 0)
                 return Outcome::Failed;
-            const Outcome outcome = lock(fd, deadline);
+            const Outcome outcome = lock(fd, deadline, waiting);
             if (outcome != Outcome::Taken) {
                 const int code = errno;
                 ::close(fd);
@@ -329,7 +353,7 @@ public:
     }
 
 private:
-    static Outcome lock(int fd, const QDeadlineTimer &deadline)
+    static Outcome lock(int fd, const QDeadlineTimer &deadline, LockWaiting waiting)
     {
         for (;;) {
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
@@ -340,8 +364,21 @@ private:
                 return Outcome::Failed;
             if (deadline.hasExpired())
                 return Outcome::Busy;
-            QThread::msleep(10);
+            pause(waiting);
         }
+    }
+
+    // Lets a moment pass; a responsive wait goes on painting and running
+    // timers meanwhile, holding back only the user's input.
+    static void pause(LockWaiting waiting)
+    {
+        if (waiting != LockWaiting::Responsive || !QCoreApplication::instance()) {
+            QThread::msleep(kLockPollMs);
+            return;
+        }
+        QEventLoop loop;
+        QTimer::singleShot(kLockPollMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
     QByteArray m_path;
@@ -385,11 +422,18 @@ QString freshSibling(const QString &folder, const QString &name, const char *kin
     }
 }
 
-// The package a path names: the target of a symbolic link, else the path.
-QString resolvedPackagePath(const QString &path)
+// The package a path names: the final target of a symbolic link (or a chain
+// of them), else the path; nothing for a link that leads to no folder (a
+// dangling link, a loop, a file), which must not be saved through.
+std::optional<QString> resolvedPackagePath(const QString &path)
 {
     const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    if (!info.isSymLink())
+        return info.absoluteFilePath();
+    const QFileInfo target(info.canonicalFilePath());
+    if (target.filePath().isEmpty() || !target.isDir())
+        return std::nullopt;
+    return target.absoluteFilePath();
 }
 
 bool makeFolder(const QString &folder, const QString &name, QString *path, QString *error)
@@ -417,6 +461,52 @@ bool moveEntry(const QString &from, const QString &to, std::optional<SwapStep> s
     return true;
 }
 
+// Cleans what an interrupted save left beside the package at `target`
+// (resolved), whose lock is held.
+bool recoverHeld(const QString &target, QString *error)
+{
+    const QFileInfo targetInfo(target);
+    const QString folder = targetInfo.absolutePath();
+    const QString name = targetInfo.fileName();
+    bool ok = true;
+    QString newestBackup;
+    qint64 newestTime = 0;
+    QStringList backups;
+    const QStringList siblings =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &sibling : siblings) {
+        const QString siblingPath = folder + QLatin1Char('/') + sibling;
+        if (isLeftoverOf(sibling, name, "saving")) {
+            if (!removeTree(siblingPath)) {
+                setError(error, QCoreApplication::translate("SafeSave", "Could not remove “%1”.").arg(siblingPath));
+                ok = false;
+            }
+        } else if (isLeftoverOf(sibling, name, "backup")) {
+            backups.append(siblingPath);
+            const qint64 time = QFileInfo(siblingPath).lastModified().toMSecsSinceEpoch();
+            if (newestBackup.isEmpty() || time > newestTime) {
+                newestBackup = siblingPath;
+                newestTime = time;
+            }
+        }
+    }
+
+    if (!exists(target) && !newestBackup.isEmpty()) {
+        //: Opening a mind map whose interrupted save left only its previous version; %1 is the reason.
+        const QString failure = QCoreApplication::translate("SafeSave", "Could not put the previous version back: %1");
+        if (!moveEntry(newestBackup, target, std::nullopt, failure, error) || !syncFolder(folder, error, target))
+            return false;
+        backups.removeOne(newestBackup);
+    }
+    for (const QString &backup : std::as_const(backups)) {
+        if (!removeTree(backup)) {
+            setError(error, QCoreApplication::translate("SafeSave", "Could not remove “%1”.").arg(backup));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
@@ -438,7 +528,7 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
         setError(error, QCoreApplication::translate("SafeSave", "Could not save “%1”: %2").arg(path, file.errorString()));
         return false;
     }
-    return syncFolder(QFileInfo(path).absolutePath(), error);
+    return syncFolder(QFileInfo(path).absolutePath(), error, path);
 }
 
 bool writeNewFile(const QString &path, const QByteArray &bytes, QString *error)
@@ -467,25 +557,30 @@ bool writeNewFile(const QString &path, const QByteArray &bytes, QString *error)
     } else {
         file.setAutoRemove(false);
     }
-    return syncFolder(target.absolutePath(), error);
+    return syncFolder(target.absolutePath(), error, target.absoluteFilePath());
 }
 
-bool writeFolder(const QString &path, const FolderWriter &writer, QString *error)
+bool writeFolder(const QString &path, const FolderWriter &writer, QString *error, FolderSave *terms)
 {
-    const QString target = resolvedPackagePath(path);
-    const QFileInfo targetInfo(target);
+    FolderSave defaultTerms;
+    FolderSave &save = terms ? *terms : defaultTerms;
+    save.lockWasBusy = false;
+    const std::optional<QString> resolved = resolvedPackagePath(path);
+    const QFileInfo targetInfo(resolved.value_or(QString()));
+    const QString target = targetInfo.absoluteFilePath();
     const QString folder = targetInfo.absolutePath();
     const QString name = targetInfo.fileName();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+    if (!resolved || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
         setError(error, QCoreApplication::translate("SafeSave", "“%1” cannot be saved to.").arg(path));
         return false;
     }
 
     PackageLock lock(folder, name);
-    switch (lock.take(kSaveLockPatienceMs)) {
+    switch (lock.take(save.waiting)) {
     case PackageLock::Outcome::Taken:
         break;
     case PackageLock::Outcome::Busy:
+        save.lockWasBusy = true;
         //: Saving a mind map that another program is saving at the same time; %1 is its file name.
         setError(error, QCoreApplication::translate("SafeSave", "“%1” is being saved by another program.").arg(name));
         return false;
@@ -546,7 +641,7 @@ bool writeFolder(const QString &path, const FolderWriter &writer, QString *error
     }
     // Until the folder is flushed the swap may not survive a crash; the backup
     // stays for recovery then.
-    if (!syncFolder(folder, error))
+    if (!syncFolder(folder, error, target))
         return false;
     if (!hadTarget)
         return true;
@@ -565,14 +660,16 @@ bool writeFolder(const QString &path, const FolderWriter &writer, QString *error
 
 bool recoverFolder(const QString &path, QString *error)
 {
-    const QString target = resolvedPackagePath(path);
-    const QFileInfo targetInfo(target);
+    // Nothing is recovered through a link that leads nowhere.
+    const std::optional<QString> resolved = resolvedPackagePath(path);
+    if (!resolved)
+        return true;
+    const QFileInfo targetInfo(*resolved);
     const QString folder = targetInfo.absolutePath();
-    const QString name = targetInfo.fileName();
 
     // Never waits: a save going on elsewhere holds what is beside the package.
-    PackageLock lock(folder, name);
-    switch (lock.take(0)) {
+    PackageLock lock(folder, targetInfo.fileName());
+    switch (lock.take(LockWaiting::None)) {
     case PackageLock::Outcome::Taken:
         break;
     case PackageLock::Outcome::Busy:
@@ -582,44 +679,25 @@ bool recoverFolder(const QString &path, QString *error)
                             .arg(folder, systemError(errno)));
         return false;
     }
+    return recoverHeld(*resolved, error);
+}
 
-    bool ok = true;
-    QString newestBackup;
-    qint64 newestTime = 0;
-    QStringList backups;
-    const QStringList siblings =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &sibling : siblings) {
-        const QString siblingPath = folder + QLatin1Char('/') + sibling;
-        if (isLeftoverOf(sibling, name, "saving")) {
-            if (!removeTree(siblingPath)) {
-                setError(error, QCoreApplication::translate("SafeSave", "Could not remove “%1”.").arg(siblingPath));
-                ok = false;
-            }
-        } else if (isLeftoverOf(sibling, name, "backup")) {
-            backups.append(siblingPath);
-            const qint64 time = QFileInfo(siblingPath).lastModified().toMSecsSinceEpoch();
-            if (newestBackup.isEmpty() || time > newestTime) {
-                newestBackup = siblingPath;
-                newestTime = time;
-            }
+void readFolder(const QString &path, const std::function<void()> &reader, LockWaiting waiting)
+{
+    const std::optional<QString> resolved = resolvedPackagePath(path);
+    if (resolved) {
+        const QFileInfo targetInfo(*resolved);
+        PackageLock lock(targetInfo.absolutePath(), targetInfo.fileName());
+        if (lock.take(waiting) == PackageLock::Outcome::Taken) {
+            // Leftovers that cannot be removed do not keep the package from
+            // being read.
+            if (QString error; !recoverHeld(*resolved, &error))
+                qWarning("%s", qPrintable(error));
+            reader();
+            return;
         }
     }
-
-    if (!exists(target) && !newestBackup.isEmpty()) {
-        //: Opening a mind map whose interrupted save left only its previous version; %1 is the reason.
-        const QString failure = QCoreApplication::translate("SafeSave", "Could not put the previous version back: %1");
-        if (!moveEntry(newestBackup, target, std::nullopt, failure, error) || !syncFolder(folder, error))
-            return false;
-        backups.removeOne(newestBackup);
-    }
-    for (const QString &backup : std::as_const(backups)) {
-        if (!removeTree(backup)) {
-            setError(error, QCoreApplication::translate("SafeSave", "Could not remove “%1”.").arg(backup));
-            ok = false;
-        }
-    }
-    return ok;
+    reader();
 }
 
 bool isLeftoverName(const QString &fileName)

@@ -22,6 +22,21 @@ bool writeNewFile(const QString &path, const QByteArray &bytes, QString *error =
 // Fills a new, empty folder; returns false with a message when it cannot.
 using FolderWriter = std::function<bool(const QString &folderPath, QString *error)>;
 
+// How a save meets the lock of another save of the same package: not at all
+// (it fails at once as busy: an automatic save tries again later), sleeping
+// up to ten seconds (nothing on screen waits for it), or waiting as long
+// while the program goes on painting and running its timers (a save the
+// user asked for; the user's input waits meanwhile).
+enum class LockWaiting { None, Blocking, Responsive };
+
+// The terms of one folder save and how it went.
+struct FolderSave
+{
+    LockWaiting waiting = LockWaiting::Blocking;
+    // Set when the save failed because another save held the lock throughout.
+    bool lockWasBusy = false;
+};
+
 // Replaces the folder (a document package) at `path` with one that `writer`
 // fills. The new folder is written as a hidden sibling ".<name>.saving-XXXXXX",
 // flushed to disk, then swapped in by rename; the previous package is moved
@@ -31,11 +46,12 @@ using FolderWriter = std::function<bool(const QString &folderPath, QString *erro
 // out but not flushed on its own, as its data is already on disk.
 // On any failure the previous package stays whole at `path` and `error` says
 // why, naming the member concerned by its place in the package. A symbolic
-// link at `path` is resolved: its target is replaced. The save holds an
-// advisory lock beside the package for its whole run, waiting a while for
-// one that another process holds; the backup is removed only if the package
-// in place afterwards is still the one written.
-bool writeFolder(const QString &path, const FolderWriter &writer, QString *error = nullptr);
+// link at `path` (or a chain of them) is resolved: its final target is
+// replaced, and a link that leads to no folder is refused. The save holds an
+// advisory lock beside the package for its whole run, waiting for one that
+// another process holds as `terms` say; the backup is removed only if the
+// package in place afterwards is still the one written.
+bool writeFolder(const QString &path, const FolderWriter &writer, QString *error = nullptr, FolderSave *terms = nullptr);
 
 // Cleans what an interrupted folder save left beside `path`: temporaries
 // being written are removed; when the package itself is missing but a backup
@@ -44,6 +60,14 @@ bool writeFolder(const QString &path, const FolderWriter &writer, QString *error
 // is going on (in any process). Returns false with a message when a step
 // fails.
 bool recoverFolder(const QString &path, QString *error = nullptr);
+
+// Runs `reader` holding the lock a save of the package at `path` holds
+// (waiting for a save going on elsewhere as `waiting` says), after cleaning
+// what an interrupted save left as recoverFolder does: a read never meets
+// another program's save between its two renames. Where the lock cannot be
+// had (a folder this user may not write to, a save outlasting the wait) the
+// reader runs all the same.
+void readFolder(const QString &path, const std::function<void()> &reader, LockWaiting waiting = LockWaiting::Blocking);
 
 // Whether a file name is one of the temporaries or backups above, which must
 // never be taken for a document.

@@ -18,7 +18,16 @@ bool isSafeToOpen(const QUrl &url)
 
 bool openUrlSafely(const QUrl &url)
 {
-    return isSafeToOpen(url) && QDesktopServices::openUrl(url);
+    if (!isSafeToOpen(url))
+        return false;
+    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0)
+        return QDesktopServices::openUrl(url);
+    // What follows the address would reach the mail program as orders (files
+    // to attach, headers, a prepared text): only the address goes.
+    QUrl address;
+    address.setScheme(QStringLiteral("mailto"));
+    address.setPath(url.path());
+    return QDesktopServices::openUrl(address);
 }
 
 } // namespace corvantis

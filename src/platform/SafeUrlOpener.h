@@ -9,8 +9,8 @@ namespace corvantis {
 // schemes that would start a program.
 bool isSafeToOpen(const QUrl &url);
 
-// Opens the address with the desktop's handler when it is safe to; returns
-// whether it was handed on.
+// Opens the address with the desktop's handler when it is safe to (of a mail
+// link, only the address); returns whether it was handed on.
 bool openUrlSafely(const QUrl &url);
 
 } // namespace corvantis

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace corvantis {
 
@@ -24,6 +25,18 @@ QString comparablePath(const QString &path)
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
+
+// A save or an open the user asked for: another program's save of the
+// package is waited for with a busy cursor while the windows go on painting.
+struct UserRequest
+{
+    UserRequest() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~UserRequest() { QGuiApplication::restoreOverrideCursor(); }
+    UserRequest(const UserRequest &) = delete;
+    UserRequest &operator=(const UserRequest &) = delete;
+
+    SafeSave::FolderSave terms{.waiting = SafeSave::LockWaiting::Responsive};
+};
 
 QString couldNotSave(const QString &documentName)
 {
@@ -93,7 +106,11 @@ DocumentWindow *DocumentScene::openDocument(const QString &path, QWidget *dialog
         return open;
     }
     QString reason;
-    std::optional<Document> document = readDocumentPackage(absolutePath, &reason);
+    std::optional<Document> document;
+    {
+        const UserRequest request;
+        document = readDocumentPackage(absolutePath, &reason, request.terms.waiting);
+    }
     if (!document) {
         //: A mind map could not be opened; %1 is its file name.
         m_dialogs.showError(dialogParent, QCoreApplication::translate("DocumentScene", "“%1” could not be opened.")
@@ -121,6 +138,12 @@ DocumentWindow *DocumentScene::addWindow(DocumentSession *session)
     window->setCloseGuard([this](DocumentWindow &closing) { return mayClose(closing); });
     connect(session, &DocumentSession::autosaveFailed, window, [this, window](const QString &reason) {
         m_dialogs.showError(window, couldNotSave(window->session()->displayName()), reason);
+    });
+    connect(session, &DocumentSession::savedWithout, window, [this, window](const QStringList &leftOut) {
+        //: A mind map was saved, but some of its image files could not be read; %1 is its name.
+        m_dialogs.showError(window, QCoreApplication::translate("DocumentScene", "“%1” was saved without some of its files.")
+                                        .arg(window->session()->displayName()),
+                            leftOut.join(QLatin1Char('\n')));
     });
     installCommands(*window);
     installMenus(*window, window->actions(), *window->context());
@@ -180,7 +203,7 @@ bool DocumentScene::save(DocumentWindow &window)
     if (session->isUntitled())
         return saveAs(window);
     QString reason;
-    if (session->save(&reason))
+    if (UserRequest asked; session->save(&reason, &asked.terms))
         return true;
     m_dialogs.showError(&window, couldNotSave(session->displayName()), reason);
     return false;
@@ -204,7 +227,7 @@ bool DocumentScene::saveAs(DocumentWindow &window)
         return false;
     }
     QString reason;
-    if (session->saveAs(path, &reason))
+    if (UserRequest asked; session->saveAs(path, &reason, &asked.terms))
         return true;
     m_dialogs.showError(&window, couldNotSave(session->displayName()), reason);
     return false;
@@ -218,7 +241,7 @@ bool DocumentScene::mayClose(DocumentWindow &window)
         return true;
     if (!session->isUntitled()) {
         QString reason;
-        if (session->save(&reason))
+        if (UserRequest asked; session->save(&reason, &asked.terms))
             return true;
         return m_dialogs.confirmCloseAfterFailedSave(&window, session->displayName(), reason);
     }

@@ -37,7 +37,7 @@ QString DocumentSession::displayName() const
     return hasPackageExtension(name) ? QFileInfo(name).completeBaseName() : name;
 }
 
-bool DocumentSession::save(QString *error)
+bool DocumentSession::save(QString *error, SafeSave::FolderSave *terms)
 {
     if (isUntitled()) {
         if (error)
@@ -45,13 +45,19 @@ bool DocumentSession::save(QString *error)
             *error = QCoreApplication::translate("DocumentScene", "The mind map has no file yet.");
         return false;
     }
-    return saveAs(m_filePath, error);
+    return saveAs(m_filePath, error, terms);
 }
 
-bool DocumentSession::saveAs(const QString &path, QString *error)
+bool DocumentSession::saveAs(const QString &path, QString *error, SafeSave::FolderSave *terms)
 {
-    if (!writeDocumentPackage(m_model.document(), path, error))
+    QStringList leftOut;
+    if (!writeDocumentPackage(m_model.document(), path, error, terms, &leftOut))
         return false;
+    if (leftOut != m_toldLeftOut) {
+        m_toldLeftOut = leftOut;
+        if (!leftOut.isEmpty())
+            emit savedWithout(leftOut);
+    }
     m_autosave.stop();
     m_undoStack->setClean();
     if (path != m_filePath) {
@@ -74,8 +80,13 @@ void DocumentSession::autosave()
 {
     if (isUntitled() || !isModified())
         return;
+    SafeSave::FolderSave terms{.waiting = SafeSave::LockWaiting::None};
     QString reason;
-    if (!save(&reason))
+    if (save(&reason, &terms))
+        return;
+    if (terms.lockWasBusy)
+        m_autosave.start();
+    else
         emit autosaveFailed(reason);
 }
 

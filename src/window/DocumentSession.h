@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "document/DocumentModel.h"
+#include "platform/SafeSave.h"
 
 #include <QObject>
 #include <QString>
@@ -36,10 +37,11 @@ public:
     void setUntitledName(const QString &name) { m_untitledName = name; }
 
     // Writes the document into its package. Fails for an untitled document.
-    bool save(QString *error = nullptr);
+    // `terms` say how to meet another program's save of the package.
+    bool save(QString *error = nullptr, SafeSave::FolderSave *terms = nullptr);
     // Writes the document into the package at `path`, which then becomes
     // the document's package.
-    bool saveAs(const QString &path, QString *error = nullptr);
+    bool saveAs(const QString &path, QString *error = nullptr, SafeSave::FolderSave *terms = nullptr);
 
     // Milliseconds of quiet after a change before the automatic save.
     void setAutosaveDelay(int milliseconds) { m_autosave.setInterval(milliseconds); }
@@ -48,7 +50,13 @@ public:
 signals:
     void modifiedChanged(bool modified);
     void filePathChanged(const QString &filePath);
-    // An automatic save failed; nothing was written.
+    // A save went through without the named resources (each with the
+    // reason): their files are gone or cannot be read. Told once for as long
+    // as the same ones are missing.
+    void savedWithout(const QStringList &leftOut);
+    // An automatic save failed; nothing was written. (One that finds
+    // another program saving the package never waits for it: it tries again
+    // after the next quiet pause.)
     void autosaveFailed(const QString &reason);
 
 private:
@@ -59,6 +67,7 @@ private:
     QUndoStack *const m_undoStack;
     QString m_filePath;
     QString m_untitledName;
+    QStringList m_toldLeftOut;
     QTimer m_autosave;
 };
 

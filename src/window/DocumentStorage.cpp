@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace corvantis {
 
 namespace {
@@ -20,14 +22,45 @@ bool fail(QString *error, const QString &reason)
     return false;
 }
 
-} // namespace
-
-std::optional<Document> readDocumentPackage(const QString &path, QString *error)
+// A folder this program may replace: named as a package and holding
+// nothing or a document's members, so that what it holds is a mind map.
+bool isReplaceablePackage(const QFileInfo &folder)
 {
-    // Leftovers that cannot be removed do not keep the document from opening.
-    if (QString recoveryError; !SafeSave::recoverFolder(path, &recoveryError))
-        qWarning("%s", qPrintable(recoveryError));
+    if (!folder.isDir() || !hasPackageExtension(folder.fileName()))
+        return false;
+    const QStringList entries = QDir(folder.absoluteFilePath())
+                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return entries.isEmpty() || std::any_of(entries.cbegin(), entries.cend(), isDocumentMemberName);
+}
 
+// Where saving to `path` writes: the path, or the final target of a link
+// (or a chain of them) there. Nothing, with the reason, when that holds
+// something other than a mind map: it is never replaced, nor is anything
+// made where a link that leads nowhere points.
+std::optional<QString> packageToReplace(const QString &path, QString *error)
+{
+    const QFileInfo given(path);
+    if (given.isSymLink()) {
+        const QFileInfo target(given.canonicalFilePath());
+        if (!target.filePath().isEmpty() && isReplaceablePackage(target))
+            return target.absoluteFilePath();
+        //: Saving to a symbolic link that leads to something that is not a mind map; %1 is its path.
+        fail(error, QCoreApplication::translate("DocumentScene", "“%1” is a link to something that is not a mind map "
+                                                                 "and is not replaced.")
+                        .arg(QDir::toNativeSeparators(path)));
+        return std::nullopt;
+    }
+    if (given.exists() && !isReplaceablePackage(given)) {
+        //: Saving over something that is not a mind map; %1 is its path.
+        fail(error, QCoreApplication::translate("DocumentScene", "“%1” is not a mind map and is not replaced.")
+                        .arg(QDir::toNativeSeparators(path)));
+        return std::nullopt;
+    }
+    return given.absoluteFilePath();
+}
+
+std::optional<Document> readUnderLock(const QString &path, QString *error)
+{
     const QFileInfo info(path);
     if (!info.exists()) {
         //: Opening a mind map that is not there.
@@ -56,18 +89,26 @@ std::optional<Document> readDocumentPackage(const QString &path, QString *error)
     return document;
 }
 
-bool writeDocumentPackage(const Document &document, const QString &path, QString *error)
+} // namespace
+
+std::optional<Document> readDocumentPackage(const QString &path, QString *error, SafeSave::LockWaiting waiting)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !(target.isDir() && hasPackageExtension(target.absoluteFilePath())))
-        //: Saving over something that is not a mind map; %1 is its path.
-        return fail(error, QCoreApplication::translate("DocumentScene", "“%1” is not a mind map and is not replaced.")
-                               .arg(QDir::toNativeSeparators(path)));
+    std::optional<Document> document;
+    SafeSave::readFolder(path, [&] { document = readUnderLock(path, error); }, waiting);
+    return document;
+}
+
+bool writeDocumentPackage(const Document &document, const QString &path, QString *error, SafeSave::FolderSave *terms,
+                          QStringList *leftOut)
+{
+    const std::optional<QString> target = packageToReplace(path, error);
+    if (!target)
+        return false;
     DocumentWriteError writeError;
     std::optional<PackageFolder> package = document.write(&writeError);
     if (!package)
         return fail(error, writeError.message);
-    if (!package->write(path, error))
+    if (!package->write(*target, error, terms, leftOut))
         return false;
     document.didSave(*package);
     return true;

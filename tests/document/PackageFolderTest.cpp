@@ -128,22 +128,51 @@ TEST_F(PackageFolderTest, AfterSaveAsTheFirstPackageIsNoLongerNeeded)
     EXPECT_TRUE(read->folder("Resources")->file("IMAGE-1")->sourcePath().startsWith(path("Second.corvantis")));
 }
 
-TEST_F(PackageFolderTest, SaveThatCannotFinishKeepsThePreviousPackage)
+TEST_F(PackageFolderTest, FileThatIsReallyGoneIsNamedAndTheRestSaved)
 {
     ASSERT_TRUE(samplePackage(resources).write(path("Map.corvantis")));
     std::optional<PackageFolder> read = PackageFolder::read(path("Map.corvantis"));
     ASSERT_TRUE(read);
-    // An image whose file vanished from under the document makes the save fail.
+    // An image known only by a path where nothing is any more.
     read->folder("Resources")->insert("GONE", PackageFile::onDisk(path("nowhere"), 3));
     read->insert("Info.plist", PackageFile(QByteArray("changed")));
 
     QString error;
-    EXPECT_FALSE(read->write(path("Map.corvantis"), &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(bytesOf(path("Map.corvantis/Info.plist")), "info");
+    QStringList leftOut;
+    ASSERT_TRUE(read->write(path("Map.corvantis"), &error, nullptr, &leftOut)) << error.toStdString();
+    ASSERT_EQ(leftOut.size(), 1);
+    EXPECT_TRUE(leftOut.first().startsWith("Resources/GONE: ")) << leftOut.first().toStdString();
+    EXPECT_EQ(bytesOf(path("Map.corvantis/Info.plist")), "changed");
     EXPECT_EQ(bytesOf(path("Map.corvantis/Resources/IMAGE-1")), QByteArray("\x89PNG\0\xff", 6));
+    EXPECT_FALSE(QFile::exists(path("Map.corvantis/Resources/GONE")));
+    // The entry stays, for the topics that name it.
+    EXPECT_TRUE(read->folder("Resources")->file("GONE"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"Map.corvantis"});
+}
+
+TEST_F(PackageFolderTest, ImagesSaveWhereverThePackageWent)
+{
+    const QByteArray image("\x89PNG\0\xff", 6);
+    ASSERT_TRUE(samplePackage(resources).write(path("Map.corvantis")));
+    std::optional<PackageFolder> read = PackageFolder::read(path("Map.corvantis"));
+    ASSERT_TRUE(read);
+    // Moved while open; and another program then took the image away.
+    ASSERT_TRUE(QDir().rename(path("Map.corvantis"), path("Moved.corvantis")));
+    ASSERT_TRUE(QFile::remove(path("Moved.corvantis/Resources/IMAGE-1")));
+
+    for (const char *target : {"Moved.corvantis", "Copy.corvantis"}) {
+        QString error;
+        QStringList leftOut;
+        ASSERT_TRUE(read->write(path(target), &error, nullptr, &leftOut)) << target << error.toStdString();
+        EXPECT_TRUE(leftOut.isEmpty()) << leftOut.join(' ').toStdString();
+        EXPECT_EQ(bytesOf(path(target) + "/Resources/IMAGE-1"), image) << target;
+    }
+    ASSERT_TRUE(QDir(path("Moved.corvantis")).removeRecursively());
+    ASSERT_TRUE(QDir().rename(path("Copy.corvantis"), path("Again.corvantis")));
+    ASSERT_TRUE(read->write(path("Again.corvantis")));
+    EXPECT_EQ(bytesOf(path("Again.corvantis/Resources/IMAGE-1")), image);
+    EXPECT_EQ(contents(*read->folder("Resources"), "IMAGE-1"), image);
 }
 
 TEST_F(PackageFolderTest, LimitsRefuseOversizedPackages)

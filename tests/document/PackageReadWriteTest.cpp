@@ -212,8 +212,11 @@ TEST(PackageRead, RefusesAMemberThatCanNoLongerBeRead)
     const QString path = folder.filePath("Gone.corvantis");
     PackageFolder package = goodPackage();
     ASSERT_TRUE(package.write(path));
-    const std::optional<PackageFolder> onDisk = PackageFolder::read(path);
+    std::optional<PackageFolder> onDisk = PackageFolder::read(path);
     ASSERT_TRUE(onDisk);
+    // A member held open stays readable; one known only by its path is gone
+    // with its file.
+    onDisk->insert("Contents.plist", PackageFile::onDisk(path + "/Contents.plist", 1));
     ASSERT_TRUE(QFile::remove(path + "/Contents.plist"));
 
     DocumentReadError error;

@@ -155,6 +155,9 @@ TEST_F(PackageResources, FileGoneFromDiskReadsNothingAndIsNotRemoved)
     ResourceManager manager = onDisk(path, resources);
     ASSERT_TRUE(manager.folder());
     ASSERT_TRUE(manager.folder()->file("Image")->isOnDisk());
+    // Held open, the file would stay readable: known only by its path, it
+    // is gone with its name.
+    manager.folder()->insert("Image", PackageFile::onDisk(path + "/Resources/Image", 5));
     ASSERT_TRUE(QFile::remove(path + "/Resources/Image"));
 
     EXPECT_EQ(manager.resourceData("Image"), std::nullopt);

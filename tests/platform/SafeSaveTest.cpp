@@ -333,3 +333,34 @@ TEST_F(PackageSafeSave, PackageFoldersWithoutWritePermissionLeaveNoBackup)
     EXPECT_EQ(names(dir.path()), QStringList{"Map.corvantis"});
     setMode(package, 0755);
 }
+
+TEST_F(PackageSafeSave, FolderThatMayNotBeReadIsSavedInWithoutABackup)
+{
+    RUN_UNPRIVILEGED();
+    // The names of a folder of mode 333 cannot be read, nor the folder be
+    // opened to flush them; it may still be written to.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0333), 0);
+    QString error;
+    const bool saved = SafeSave::writeFolder(package, writing(replacement), &error);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_TRUE(saved) << error.toStdString();
+    EXPECT_EQ(tree(package), replacement);
+    EXPECT_EQ(names(dir.path()), QStringList{"Map.corvantis"});
+}
+
+TEST_F(PackageSafeSave, LinkedFileThatMayNotBeReadIsSaved)
+{
+    RUN_UNPRIVILEGED();
+    const QString image = package + "/Resources/IMAGE";
+    ASSERT_EQ(::chmod(QFile::encodeName(image).constData(), 0), 0);
+    const auto linkingTheImage = [&](const QString &folder, QString *) {
+        QDir().mkpath(folder + "/Resources");
+        return ::link(QFile::encodeName(image).constData(), QFile::encodeName(folder + "/Resources/IMAGE").constData())
+            == 0;
+    };
+    QString error;
+    ASSERT_TRUE(SafeSave::writeFolder(package, linkingTheImage, &error)) << error.toStdString();
+    ASSERT_EQ(::chmod(QFile::encodeName(image).constData(), 0644), 0);
+    EXPECT_EQ(tree(package), (QMap<QString, QByteArray>{{"Resources/", {}}, {"Resources/IMAGE", "old image"}}));
+    EXPECT_EQ(names(dir.path()), QStringList{"Map.corvantis"});
+}

@@ -18,9 +18,14 @@
 #include <QApplication>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace corvantis {
 namespace {
@@ -299,6 +304,75 @@ TEST_F(DocumentSceneTest, AutosaveFailureIsShown)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !script.errors.isEmpty(); }, 2000));
     EXPECT_TRUE(script.errors.first().startsWith("“b” could not be saved.")) << script.errors.first().toStdString();
     EXPECT_TRUE(window->session()->isModified());
+}
+
+// Holds the save lock of the package at `path` as another program saving it
+// would, until let go.
+class HeldSaveLock
+{
+public:
+    explicit HeldSaveLock(const QString &path)
+        : m_path(QFileInfo(path).absolutePath() + "/." + QFileInfo(path).fileName() + ".lock"),
+          m_fd(::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        EXPECT_EQ(::flock(m_fd, LOCK_EX | LOCK_NB), 0);
+    }
+    ~HeldSaveLock() { letGo(); }
+    void letGo()
+    {
+        if (m_fd < 0)
+            return;
+        ::unlink(QFile::encodeName(m_path).constData());
+        ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    QString m_path;
+    int m_fd;
+};
+
+TEST_F(DocumentSceneTest, AutosaveMeetingAHeldLockTriesAgainLater)
+{
+    scene().setAutosaveDelay(20);
+    const QString path = copyFixture(QStringLiteral("binary.corvantis"), folder);
+    DocumentWindow *window = scene().openDocument(path);
+    ASSERT_TRUE(window);
+    HeldSaveLock lock(path);
+    bool tried = false;
+    // The lock is tried (and found held) on the first timeout; a save that
+    // waited for it would report the busy lock instead of trying again.
+    QTimer::singleShot(100, [&] { tried = true; });
+    zoomTo(*window, 3.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tried; }, 5000));
+    EXPECT_TRUE(window->session()->isModified());
+    EXPECT_TRUE(window->session()->isAutosavePending());
+    EXPECT_TRUE(script.errors.isEmpty()) << script.errors.join('\n').toStdString();
+    lock.letGo();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->session()->isModified(); }, 5000));
+    EXPECT_EQ(savedZoom(path), 3.0);
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+TEST_F(DocumentSceneTest, SaveWaitsForAHeldLockWhileTheWindowGoesOn)
+{
+    const QString path = copyFixture(QStringLiteral("binary.corvantis"), folder);
+    DocumentWindow *window = scene().openDocument(path);
+    ASSERT_TRUE(window);
+    zoomTo(*window, 4.0);
+    HeldSaveLock lock(path);
+    // Runs only if the window goes on while the save waits.
+    std::optional<Qt::CursorShape> cursorWhileWaiting;
+    QTimer::singleShot(200, [&] {
+        if (const QCursor *cursor = QGuiApplication::overrideCursor())
+            cursorWhileWaiting = cursor->shape();
+        lock.letGo();
+    });
+    EXPECT_TRUE(scene().save(*window));
+    EXPECT_EQ(cursorWhileWaiting, Qt::BusyCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(savedZoom(path), 4.0);
+    EXPECT_TRUE(script.errors.isEmpty()) << script.errors.join('\n').toStdString();
 }
 
 TEST_F(DocumentSceneTest, QuitStopsAtTheFirstWindowThatStaysOpen)

@@ -2,7 +2,14 @@
 
 #include "window/DocumentStorage.h"
 
+#include "support/RerunTest.h"
+
+#include <QTest>
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include <csignal>
 #include <cstring>
@@ -102,6 +109,96 @@ TEST_F(DocumentStorageTest, BodyThatDoesNotDecodeRefusesThePackageAndWritesNothi
     EXPECT_FALSE(readDocumentPackage(path, &error));
     EXPECT_TRUE(error.startsWith("The document is damaged: its part “Contents.plist”")) << error.toStdString();
     EXPECT_EQ(snapshot(folder.path()), damaged);
+}
+
+TEST_F(DocumentStorageTest, LinksAreSavedThroughOnlyToAPackage)
+{
+    const auto write = [](const QString &file, const QByteArray &bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    const auto link = [&](const QString &target, const QString &name) {
+        ASSERT_TRUE(QFile::link(target, folder.filePath(name))) << name.toStdString();
+    };
+    QDir().mkpath(folder.filePath("Photos"));
+    write(folder.filePath("Photos/beach.jpg"), "beach");
+    write(folder.filePath("Photos/hills.jpg"), "hills");
+    // A folder beside a package's members, reached by a link to ".".
+    QDir().mkpath(folder.filePath("Loose"));
+    for (const char *member : {"Info.plist", "Contents.plist", "ViewState.plist", "Theme.plist", "letter.txt"})
+        write(folder.filePath("Loose/") + member, member);
+    QDir().mkpath(folder.filePath("Album.corvantis"));
+    write(folder.filePath("Album.corvantis/beach.jpg"), "beach");
+    link("Photos", "Holiday.corvantis");
+    link(".", "Loose/Map.corvantis");
+    link("Holiday.corvantis", "Hop");
+    link("Hop", "Chain.corvantis");
+    link("Nowhere.corvantis", "Dangling.corvantis");
+    link("Album.corvantis", "Shelf.corvantis");
+    const QMap<QString, QByteArray> untouched = snapshot(folder.path());
+
+    for (const char *refused : {"Holiday.corvantis", "Loose/Map.corvantis", "Chain.corvantis", "Dangling.corvantis",
+                                "Shelf.corvantis", "Album.corvantis"}) {
+        const QString target = folder.filePath(refused);
+        QString error;
+        EXPECT_FALSE(writeDocumentPackage(documentWithNotes(1, "new"), target, &error)) << refused;
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(target))) << error.toStdString();
+        EXPECT_EQ(snapshot(folder.path()), untouched) << refused;
+    }
+
+    // A chain of links that ends at a package saves into it and stays.
+    link("Plan.corvantis", "Step");
+    link("Step", "Linked.corvantis");
+    QString error;
+    ASSERT_TRUE(writeDocumentPackage(documentWithNotes(2, "new"), folder.filePath("Linked.corvantis"), &error))
+        << error.toStdString();
+    EXPECT_TRUE(QFileInfo(folder.filePath("Linked.corvantis")).isSymLink());
+    EXPECT_TRUE(QFileInfo(folder.filePath("Step")).isSymLink());
+    const std::optional<Document> saved = readDocumentPackage(path);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->contents->topics->size(), 2);
+    EXPECT_EQ(snapshot(folder.filePath("Photos")), (QMap<QString, QByteArray>{{"/beach.jpg", "beach"}, {"/hills.jpg", "hills"}}));
+}
+
+TEST_F(DocumentStorageTest, OpenDuringAnotherProgramsSaveWaitsForIt)
+{
+    // The other program: stops between moving the package aside and moving
+    // its new one in, until told to go on.
+    const QString signalPath = qEnvironmentVariable("CORVANTIS_SAVE_SIGNALS");
+    if (!signalPath.isEmpty()) {
+        SafeSave::setPauseForTesting([&](SafeSave::SwapStep step) {
+            if (step != SafeSave::SwapStep::MoveNewIntoPlace)
+                return;
+            QFile(signalPath + "/between").open(QIODevice::WriteOnly);
+            while (!QFile::exists(signalPath + "/go"))
+                QThread::msleep(5);
+        });
+        QString error;
+        EXPECT_TRUE(writeDocumentPackage(documentWithNotes(2, "theirs"), qEnvironmentVariable("CORVANTIS_SAVE_PACKAGE"),
+                                         &error))
+            << error.toStdString();
+        SafeSave::setPauseForTesting(nullptr);
+        return;
+    }
+    QTemporaryDir signalFolder;
+    QProcessEnvironment environment;
+    environment.insert("CORVANTIS_SAVE_SIGNALS", signalFolder.path());
+    environment.insert("CORVANTIS_SAVE_PACKAGE", path);
+    const std::unique_ptr<QProcess> saver = testing::startThisTestAgain({}, environment);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(signalFolder.filePath("between")); }, 30000));
+    ASSERT_FALSE(QFile::exists(path));
+    // Told to go on only once this open has begun.
+    std::thread go([&] {
+        QThread::msleep(200);
+        QFile(signalFolder.filePath("go")).open(QIODevice::WriteOnly);
+    });
+    QString error;
+    const std::optional<Document> read = readDocumentPackage(path, &error);
+    go.join();
+    testing::expectPassed(*saver);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->contents->topics->size(), 2);
 }
 
 TEST_F(DocumentStorageTest, BodyOverTheSizeCapIsTooLargeRatherThanDamaged)

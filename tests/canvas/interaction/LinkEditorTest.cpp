@@ -229,4 +229,16 @@ TEST(SafeUrlOpener, Schemes)
     EXPECT_EQ(spy.opened.size(), 1);
 }
 
+TEST(SafeUrlOpener, MailLinksOpenOnlyTheAddress)
+{
+    // Anything after the address would reach the mail program as orders
+    // (files to attach, headers, a prepared text).
+    UrlSpy spy;
+    for (const char *link : {"mailto:a@b.c?attach=/etc/passwd", "mailto:a@b.c?subject=x&body=y#part",
+                             "MAILTO:a@b.c?cc=c@d.e", "mailto:a@b.c"})
+        EXPECT_TRUE(openUrlSafely(QUrl(link))) << link;
+    EXPECT_EQ(spy.opened, QList<QUrl>(4, QUrl("mailto:a@b.c")));
+    EXPECT_FALSE(openUrlSafely(QUrl("mailto:?to=a@b.c")));
+}
+
 #include "LinkEditorTest.moc"

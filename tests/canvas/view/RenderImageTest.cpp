@@ -203,12 +203,13 @@ TEST(RenderImageTest, AFileOnDiskIsReadOnceForAllItsTopicsWhileItsStampHolds)
     // A change of any part of the stamp is seen.
     setModified(path, timespec{time.tv_sec + 10, 0});
     EXPECT_EQ(shown().pixelColor(0, 0), QColor(Qt::blue));
-    // Another file put in its place, alike in size and time.
+    // Another file put in its place, alike in size and time, is not the
+    // document's: the file read at open is held open, shown and saved.
     const QString replacement = package.filePath("replacement");
     writeInPlace(replacement, bitmapBytes(Qt::green));
     setModified(replacement, timespec{time.tv_sec + 10, 0});
     ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()), 0);
-    EXPECT_EQ(shown().pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(shown().pixelColor(0, 0), QColor(Qt::blue));
 }
 
 TEST(RenderImageTest, HeldBytesAreDecodedOnceAndNewBytesAnew)
