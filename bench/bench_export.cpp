@@ -23,7 +23,6 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include <ctime>
 #include <map>
 
 using namespace corvantis;
@@ -85,8 +84,6 @@ void BM_RenderForPrint(benchmark::State &state)
     }
 }
 
-double processSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
-
 // Triggers the export command, answers its dialog with a file in a fresh
 // folder as soon as it shows, and runs until the file is written.
 void measureWindowExport(benchmark::State &state, const QString &command, const QString &suffix)
@@ -94,39 +91,36 @@ void measureWindowExport(benchmark::State &state, const QString &command, const 
     const int count = int(state.range(0));
     bench::Session::Open open = session->open(packages->path(count), count);
     QAction *action = open.window->actions().action(command);
-    double seconds = 0;
-    double first = -1;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Export"));
         state.ResumeTiming();
-        const double start = processSeconds();
         action->trigger();
         QFileDialog *dialog = nullptr;
         bench::runUntil([&] { return (dialog = open.window->findChild<QFileDialog *>()) && dialog->isVisible(); });
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
         bench::runUntil([&] { return QFile::exists(path + QLatin1Char('.') + suffix) && action->isEnabled(); });
-        seconds += processSeconds() - start;
-        if (first < 0)
-            first = seconds;
-        state.PauseTiming();
+        // The closed dialog goes too.
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
     }
-    state.counters["cpu_ms"] = seconds * 1000 / double(state.iterations());
-    // The window's first export, which also makes the first file dialog.
-    state.counters["first_ms"] = first * 1000;
     session->close(open);
 }
 
-void BM_WindowExportText(benchmark::State &state) { measureWindowExport(state, QStringLiteral("TextExportButton"), QStringLiteral("tsv")); }
+void BM_WindowExportText(benchmark::State &state)
+{
+    measureWindowExport(state, QStringLiteral("TextExportButton"), QStringLiteral("tsv"));
+}
 
-void BM_WindowExportOPML(benchmark::State &state) { measureWindowExport(state, QStringLiteral("OPMLExportButton"), QStringLiteral("opml")); }
+void BM_WindowExportOPML(benchmark::State &state)
+{
+    measureWindowExport(state, QStringLiteral("OPMLExportButton"), QStringLiteral("opml"));
+}
 
-BENCHMARK(BM_WindowExportText)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowExportOPML)->Arg(1000)->Unit(benchmark::kMillisecond);
+// Process time: the dialog and the written file come after waits in which nothing runs.
+BENCHMARK(BM_WindowExportText)->Arg(1000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_WindowExportOPML)->Arg(1000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ExportText)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportOPML)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeContents)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
