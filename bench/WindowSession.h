@@ -15,6 +15,8 @@
 #include "window/DocumentScene.h"
 #include "window/DocumentWindow.h"
 
+#include "RunBenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -265,6 +267,20 @@ inline void measureOpen(benchmark::State &state, Session &session, const Package
         session.close(open);
         state.ResumeTiming();
     }
+}
+
+// Runs the registered benchmarks on the offscreen platform with the packages
+// written (by a child process, before the application starts its threads)
+// and one session of windows, handed to the benchmarks through `packages`
+// and `session`.
+inline int runWindowBenchmarks(int argc, char **argv, Packages &written, Packages *&packages, Session *&session)
+{
+    packages = &written;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Session opened;
+    session = &opened;
+    return runBenchmarks(argc, argv);
 }
 
 } // namespace corvantis::bench

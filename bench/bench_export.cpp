@@ -134,10 +134,5 @@ int main(int argc, char **argv)
     // Written by a child process before the application starts its threads.
     bench::Packages maps;
     maps.write({1000});
-    packages = &maps;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    bench::Session windows;
-    session = &windows;
-    return runBenchmarks(argc, argv);
+    return bench::runWindowBenchmarks(argc, argv, maps, packages, session);
 }

@@ -112,11 +112,5 @@ int main(int argc, char **argv)
         return writeMap(themedMapOf(std::atoi(argv[2])), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     Packages written;
     written.write({1000, 10000, 100000});
-    packages = &written;
-
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    Session opened;
-    session = &opened;
-    return runBenchmarks(argc, argv);
+    return runWindowBenchmarks(argc, argv, written, packages, session);
 }

@@ -100,11 +100,5 @@ int main(int argc, char **argv)
 {
     Packages written;
     written.write({1000, 10000, 100000});
-    packages = &written;
-
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    Session opened;
-    session = &opened;
-    return runBenchmarks(argc, argv);
+    return runWindowBenchmarks(argc, argv, written, packages, session);
 }
