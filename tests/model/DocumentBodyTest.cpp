@@ -4,6 +4,7 @@
 #include "model/ViewState.h"
 
 #include "PlistTestHelpers.h"
+#include "TopicChains.h"
 #include "platform/plist/Plist.h"
 
 #include <QFile>
@@ -194,17 +195,11 @@ TEST(ContentsFixture, XmlAndBinaryFormsDecodeToTheSameBody)
     }
 }
 
-// A chain of topics `levels` deep under one root.
+// A chain of topics `levels` deep as a body's one root.
 Contents chainOfDepth(int levels)
 {
-    Topic topic(QStringLiteral("L%1").arg(levels));
-    for (int level = levels - 1; level >= 1; --level) {
-        Topic parent(QStringLiteral("L%1").arg(level));
-        parent.children->append(topic);
-        topic = parent;
-    }
     Contents contents;
-    contents.topics->append(topic);
+    contents.topics->append(corvantis::testing::chainOfDepth(levels));
     return contents;
 }
 
@@ -247,20 +242,11 @@ TEST(ContentsRecord, TextWrittenTopicByTopicIsTheValueTreesText)
     EXPECT_FALSE(contentsXmlPlist(chainOfDepth(writable + 1)));
 }
 
-// The stored form of a chain of `levels` topics under one root, built without
-// the topic writer: each topic holds nothing but its children.
+// The stored form of such a body, built without the topic writer.
 plist::Value storedChainOfDepth(int levels)
 {
-    plist::Value topic = makeDictionary({});
-    for (int level = levels - 1; level >= 1; --level) {
-        plist::Array children;
-        children.push_back(std::move(topic));
-        plist::Dictionary parent;
-        parent.insert("Children", plist::Value(std::move(children)));
-        topic = plist::Value(std::move(parent));
-    }
     plist::Array roots;
-    roots.push_back(std::move(topic));
+    roots.push_back(corvantis::testing::storedChainOfDepth(levels));
     plist::Dictionary body;
     body.insert("Topics", plist::Value(std::move(roots)));
     return plist::Value(std::move(body));

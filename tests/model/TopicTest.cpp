@@ -1,6 +1,7 @@
 #include "model/Topic.h"
 
 #include "PlistTestHelpers.h"
+#include "TopicChains.h"
 #include "model/Uuid.h"
 #include "platform/plist/Plist.h"
 
@@ -11,8 +12,10 @@
 #include <gtest/gtest.h>
 
 using namespace corvantis;
+using corvantis::testing::chainOfDepth;
 using corvantis::testing::keysOf;
 using corvantis::testing::makeDictionary;
+using corvantis::testing::storedChainOfDepth;
 
 namespace {
 
@@ -24,31 +27,6 @@ Topic childOf(const Topic &parent, const QString &identifier)
     Topic child(identifier);
     child.parentIdentifier = parent.identifier;
     return child;
-}
-
-// A chain of `levels` topics, each the only child of the one above.
-Topic chainOfDepth(int levels)
-{
-    Topic topic(QStringLiteral("L%1").arg(levels));
-    for (int level = levels - 1; level >= 1; --level) {
-        Topic parent(QStringLiteral("L%1").arg(level));
-        parent.children->append(topic);
-        topic = parent;
-    }
-    return topic;
-}
-
-plist::Value storedChainOfDepth(int levels)
-{
-    plist::Value topic = makeDictionary({});
-    for (int level = 1; level < levels; ++level) {
-        plist::Array children;
-        children.push_back(std::move(topic));
-        plist::Dictionary parent;
-        parent.insert("Children", plist::Value(std::move(children)));
-        topic = plist::Value(std::move(parent));
-    }
-    return topic;
 }
 
 TEST(TopicRecord, NewTopicStoresExactlyFourEntries)
