@@ -26,7 +26,7 @@ bool fail(QString *error, const QString &reason)
 // nothing or a document's members, so that what it holds is a mind map.
 bool isReplaceablePackage(const QFileInfo &folder)
 {
-    if (!folder.isDir() || !hasPackageExtension(folder.fileName()))
+    if (!isPackageFolder(folder.absoluteFilePath()))
         return false;
     const QStringList entries = QDir(folder.absoluteFilePath())
                                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
