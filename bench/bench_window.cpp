@@ -95,9 +95,13 @@ QAction *actionOf(Session::Open &open, const QString &name)
 
 DocumentModel &modelOf(Session::Open &open) { return *open.window->context()->documentModel(); }
 
+// Undoes the last step, whether or not what it changes is in view.
 void undo(Session::Open &open)
 {
-    untilShown(open, [&] { actionOf(open, WindowActions::undo)->trigger(); });
+    untilShown(open, [&] {
+        actionOf(open, WindowActions::undo)->trigger();
+        open.view->viewport()->update();
+    });
 }
 
 void selectOnly(Session::Open &open, const QList<CanvasItem> &items)
@@ -357,7 +361,7 @@ void BM_UndoFillZoomedOut(benchmark::State &state)
         state.PauseTiming();
         untilShown(open, [&] { modelOf(open).setDocument(filled, QStringLiteral("Fill")); });
         state.ResumeTiming();
-        timed(seconds, [&] { undo(open); });
+        timed(seconds, [&] { untilShown(open, [&] { actionOf(open, WindowActions::undo)->trigger(); }); });
     }
     report(state, QStringLiteral("undo_fill"), count, seconds);
     session->close(open);
