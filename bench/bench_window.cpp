@@ -95,13 +95,20 @@ QAction *actionOf(Session::Open &open, const QString &name)
 
 DocumentModel &modelOf(Session::Open &open) { return *open.window->context()->documentModel(); }
 
-// Undoes the last step, whether or not what it changes is in view.
-void undo(Session::Open &open)
+// Undoes the last step and runs until the canvas holds the map's `count`
+// topics again and a frame was painted, whether or not what it changes is
+// in view.
+void undo(Session::Open &open, int count)
 {
-    untilShown(open, [&] {
-        actionOf(open, WindowActions::undo)->trigger();
-        open.view->viewport()->update();
-    });
+    bool reported = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(open.window->canvas(), &Canvas::itemsChanged, [&reported] { reported = true; });
+    actionOf(open, WindowActions::undo)->trigger();
+    runUntil([&] { return reported && open.window->canvas()->items().size() == count; });
+    QObject::disconnect(connection);
+    const int paints = open.counter->paints;
+    open.view->viewport()->update();
+    runUntil([&] { return open.counter->paints > paints; });
 }
 
 void selectOnly(Session::Open &open, const QList<CanvasItem> &items)
@@ -179,7 +186,7 @@ void BM_AddChild(benchmark::State &state)
         timed(seconds, [&] { untilShown(open, [&] { actionOf(open, QStringLiteral("AddChildTopicButton"))->trigger(); }); });
         state.PauseTiming();
         endLabelEditing(*open.window->context());
-        undo(open);
+        undo(open, count);
         selectOnly(open, {open.window->canvas()->items().first()});
         state.ResumeTiming();
     }
@@ -213,7 +220,7 @@ void BM_ThemeApply(benchmark::State &state)
     for (auto _ : state) {
         timed(seconds, [&] { untilShown(open, [&] { applyChosenTheme(modelOf(open), theme, ThemeController::shared()); }); });
         state.PauseTiming();
-        undo(open);
+        undo(open, count);
         state.ResumeTiming();
     }
     report(state, QStringLiteral("theme_apply"), count, seconds);
@@ -334,7 +341,7 @@ void BM_PasteZoomedOut(benchmark::State &state)
         state.ResumeTiming();
         timed(seconds, [&] { untilShown(open, [&] { actionOf(open, QStringLiteral("PasteButton"))->trigger(); }); });
         state.PauseTiming();
-        undo(open);
+        undo(open, count);
         state.ResumeTiming();
     }
     report(state, QStringLiteral("paste"), count, seconds);
