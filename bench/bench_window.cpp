@@ -11,7 +11,8 @@
 // undoing a fill of every topic, and closing the window.
 //
 // Process CPU time: the settled outputs come after waits in which nothing
-// runs. Each figure is also given as "x_open", its share of the open, and
+// runs. A peak is the largest a step added over its runs; memory an earlier
+// step freed may be taken again unseen, so it is a lower bound. Each figure is also given as "x_open", its share of the open, and
 // "x_tenth", itself over the same step on the map a tenth the size.
 
 #include "actions/TopicClipboard.h"
@@ -36,6 +37,7 @@
 #include <QApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 
@@ -150,7 +152,7 @@ void BM_Open(benchmark::State &state)
         Session::Open open;
         timed(seconds, [&] { open = session->open(packages->path(count), count); });
         state.PauseTiming();
-        peak = memory->addedMegabytes();
+        peak = std::max(peak, memory->addedMegabytes());
         session->close(open);
         state.ResumeTiming();
     }
@@ -183,7 +185,11 @@ void BM_AddChild(benchmark::State &state)
     selectOnly(open, {open.window->canvas()->items().first()});
     double seconds = 0;
     for (auto _ : state) {
-        timed(seconds, [&] { untilShown(open, [&] { actionOf(open, QStringLiteral("AddChildTopicButton"))->trigger(); }); });
+        // Until the new topic is shown and its label editor opened.
+        timed(seconds, [&] {
+            untilShown(open, [&] { actionOf(open, QStringLiteral("AddChildTopicButton"))->trigger(); });
+            runUntil([&] { return open.window->context()->flag(WindowContext::Flag::EditTopicLabel); });
+        });
         state.PauseTiming();
         endLabelEditing(*open.window->context());
         undo(open, count);
@@ -256,7 +262,7 @@ void BM_Save(benchmark::State &state)
         state.ResumeTiming();
         timed(seconds, [&] { actionOf(open, WindowActions::saveDocument)->trigger(); });
         state.PauseTiming();
-        peak = memory->addedMegabytes();
+        peak = std::max(peak, memory->addedMegabytes());
         if (open.window->session()->isModified())
             qFatal("the map was not saved");
         state.ResumeTiming();
