@@ -190,9 +190,10 @@ void BM_AddChild(benchmark::State &state)
             untilShown(open, [&] { actionOf(open, QStringLiteral("AddChildTopicButton"))->trigger(); });
             runUntil([&] { return open.window->context()->flag(WindowContext::Flag::EditTopicLabel); });
         });
+        // The children stay: a few topics more change nothing measured.
         state.PauseTiming();
         endLabelEditing(*open.window->context());
-        undo(open, count);
+        runUntil([&] { return !open.window->context()->flag(WindowContext::Flag::EditTopicLabel); });
         selectOnly(open, {open.window->canvas()->items().first()});
         state.ResumeTiming();
     }
