@@ -222,6 +222,9 @@ void DocumentWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // The views go before the window hides: hiding deactivates the window,
+    // and a scene still shown would list every item to tell the top ones.
+    delete takeCentralWidget();
     QMainWindow::closeEvent(event);
     emit closed();
 }
