@@ -90,6 +90,10 @@ Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &item
 ChildPlacement::ChildPlacement(const QList<CanvasItem> &items)
     : m_items(items), m_boxes(std::make_unique<const TopicBoxes>(items))
 {
+    for (const CanvasItem &item : items) {
+        if (const std::optional<QString> parent = item.proxy->parentIdentifier())
+            m_named[*parent].append(&item);
+    }
 }
 
 ChildPlacement::~ChildPlacement() = default;
@@ -105,8 +109,12 @@ Point ChildPlacement::positionFor(const CanvasItem &parent) const
             ? itemShowing(parent.proxy->children()->last(), m_items, boxes.index())
             : nullptr;
     if (lastChild) {
+        const CanvasItemLayout side = sideOfParent(*lastChild, m_items, boxes.index());
+        // A parent without an identifier is named by no child: the scan finds what it matches.
+        const std::optional<QString> &identifier = parent.proxy->identifier();
         const QList<CanvasItem> siblings =
-            childItemsOnSide(parent, sideOfParent(*lastChild, m_items, boxes.index()), m_items);
+            identifier ? childItemsOnSide(parent, side, m_items, m_named.value(*identifier), boxes.index())
+                       : childItemsOnSide(parent, side, m_items);
         if (siblings.isEmpty())
             return Point{};
         const CanvasItem &lowest = siblings.last();

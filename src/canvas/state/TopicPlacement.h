@@ -5,6 +5,7 @@
 #include "model/Theme.h"
 #include "model/Topic.h"
 
+#include <QHash>
 #include <QList>
 
 #include <memory>
@@ -49,6 +50,8 @@ public:
 private:
     const QList<CanvasItem> &m_items;
     std::unique_ptr<const TopicBoxes> m_boxes;
+    // The items that name each parent identifier, in list order.
+    QHash<QString, QList<const CanvasItem *>> m_named;
 };
 // Relative to the item's parent: the item's own x, one gap below the lowest
 // sibling on the item's side; (0, 0) when there is nothing to go by.
