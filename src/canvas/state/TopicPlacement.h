@@ -53,6 +53,7 @@ private:
     // The items that name each parent identifier, in list order.
     QHash<QString, QList<const CanvasItem *>> m_named;
 };
+
 // Relative to the item's parent: the item's own x, one gap below the lowest
 // sibling on the item's side; (0, 0) when there is nothing to go by.
 Point siblingTopicPosition(const CanvasItem &item, const QList<CanvasItem> &items);
