@@ -6,6 +6,7 @@
 #include "canvas/view/TopicItem.h"
 #include "document/DocumentModel.h"
 #include "document/PackageFolder.h"
+#include "document/ResourceManager.h"
 #include "platform/plist/Plist.h"
 #include "platform/widgets/Animations.h"
 #include "window/Application.h"
@@ -372,6 +373,53 @@ TEST_F(DocumentSceneTest, SaveWaitsForAHeldLockWhileTheWindowGoesOn)
     EXPECT_EQ(cursorWhileWaiting, Qt::BusyCursor);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(savedZoom(path), 4.0);
+    EXPECT_TRUE(script.errors.isEmpty()) << script.errors.join('\n').toStdString();
+}
+
+// Two programs with one package open: the fixture's scene and one more.
+class TwoProgramsTest : public testing::SceneFixture
+{
+protected:
+    DocumentScene &otherProgram()
+    {
+        if (!m_other)
+            m_other = std::make_unique<DocumentScene>(*otherStore.preferences, otherScript.dialogs());
+        return *m_other;
+    }
+
+    // The other program adds an image to the package and saves it; gives
+    // the image's name.
+    QString otherProgramAddsAnImage(const QString &path)
+    {
+        DocumentWindow *window = otherProgram().openDocument(path);
+        EXPECT_TRUE(window);
+        const std::optional<QString> name =
+            window->session()->model()->document().resourceManager->addResource("their picture");
+        EXPECT_TRUE(name && otherProgram().save(*window));
+        return name.value_or(QString());
+    }
+
+    testing::TemporaryPreferences otherStore;
+    testing::ScriptedDialogs otherScript;
+
+private:
+    std::unique_ptr<DocumentScene> m_other;
+};
+
+TEST_F(TwoProgramsTest, SaveOverAnotherProgramsSaveAsksFirst)
+{
+    const QString path = copyFixture(QStringLiteral("binary.corvantis"), folder);
+    DocumentWindow *window = scene().openDocument(path);
+    ASSERT_TRUE(window);
+    const QString theirs = otherProgramAddsAnImage(path);
+    zoomTo(*window, 3.0);
+
+    // Cancelled: both the package and the edited document stay as they are.
+    EXPECT_FALSE(scene().save(*window));
+    EXPECT_EQ(script.questions, QStringList{"changed binary.corvantis"});
+    EXPECT_TRUE(QFileInfo::exists(path + "/Resources/" + theirs));
+    EXPECT_NE(savedZoom(path), 3.0);
+    EXPECT_TRUE(window->session()->isModified());
     EXPECT_TRUE(script.errors.isEmpty()) << script.errors.join('\n').toStdString();
 }
 
