@@ -44,6 +44,17 @@ QString couldNotSave(const QString &documentName)
     return QCoreApplication::translate("DocumentScene", "“%1” could not be saved.").arg(documentName);
 }
 
+// How a save into a document's own package went.
+enum class SaveOutcome { saved, changedElsewhere, failed };
+
+SaveOutcome saveIntoPackage(DocumentSession &session, QString *reason)
+{
+    UserRequest asked;
+    if (session.save(reason, &asked.terms))
+        return SaveOutcome::saved;
+    return asked.terms.changedElsewhere ? SaveOutcome::changedElsewhere : SaveOutcome::failed;
+}
+
 } // namespace
 
 DocumentScene::DocumentScene(Preferences &preferences, DocumentDialogs dialogs, QObject *parent)
@@ -107,9 +118,10 @@ DocumentWindow *DocumentScene::openDocument(const QString &path, QWidget *dialog
     }
     QString reason;
     std::optional<Document> document;
+    std::optional<SafeSave::FolderStamp> seen;
     {
         const UserRequest request;
-        document = readDocumentPackage(absolutePath, &reason, request.terms.waiting);
+        document = readDocumentPackage(absolutePath, &reason, request.terms.waiting, &seen);
     }
     if (!document) {
         //: A mind map could not be opened; %1 is its file name.
@@ -118,7 +130,7 @@ DocumentWindow *DocumentScene::openDocument(const QString &path, QWidget *dialog
                             reason);
         return nullptr;
     }
-    return addWindow(new DocumentSession(std::move(*document), absolutePath));
+    return addWindow(new DocumentSession(std::move(*document), absolutePath, std::move(seen)));
 }
 
 DocumentWindow *DocumentScene::chooseAndOpenDocument(QWidget *dialogParent)
@@ -138,6 +150,15 @@ DocumentWindow *DocumentScene::addWindow(DocumentSession *session)
     window->setCloseGuard([this](DocumentWindow &closing) { return mayClose(closing); });
     connect(session, &DocumentSession::autosaveFailed, window, [this, window](const QString &reason) {
         m_dialogs.showError(window, couldNotSave(window->session()->displayName()), reason);
+    });
+    connect(session, &DocumentSession::autosaveStopped, window, [this, window] {
+        //: Told once when a mind map is no longer saved automatically, as another program changed its file; %1 is its file name.
+        m_dialogs.showError(window, QCoreApplication::translate("DocumentScene", "“%1” was changed by another program.")
+                                        .arg(QFileInfo(window->session()->filePath()).fileName()),
+                            //: Below the news that another program changed a mind map's file.
+                            QCoreApplication::translate("DocumentScene", "Your changes are no longer saved automatically. "
+                                                                         "Save them to choose whether to replace the "
+                                                                         "other program’s version."));
     });
     connect(session, &DocumentSession::savedWithout, window, [this, window](const QStringList &leftOut) {
         //: A mind map was saved, but some of its image files could not be read; %1 is its name.
@@ -203,9 +224,29 @@ bool DocumentScene::save(DocumentWindow &window)
     if (session->isUntitled())
         return saveAs(window);
     QString reason;
-    if (UserRequest asked; session->save(&reason, &asked.terms))
+    switch (saveIntoPackage(*session, &reason)) {
+    case SaveOutcome::saved:
         return true;
+    case SaveOutcome::changedElsewhere:
+        return settleChangedPackage(window);
+    case SaveOutcome::failed:
+        break;
+    }
     m_dialogs.showError(&window, couldNotSave(session->displayName()), reason);
+    return false;
+}
+
+bool DocumentScene::settleChangedPackage(DocumentWindow &window)
+{
+    const QString path = window.session()->filePath();
+    switch (m_dialogs.askAboutChangedPackage(&window, QFileInfo(path).fileName())) {
+    case ChangedPackageChoice::replace:
+        return saveAt(window, path);
+    case ChangedPackageChoice::saveAs:
+        return saveAs(window);
+    case ChangedPackageChoice::cancel:
+        return false;
+    }
     return false;
 }
 
@@ -226,6 +267,12 @@ bool DocumentScene::saveAs(DocumentWindow &window)
                                 .arg(QFileInfo(path).fileName()));
         return false;
     }
+    return saveAt(window, path);
+}
+
+bool DocumentScene::saveAt(DocumentWindow &window, const QString &path)
+{
+    DocumentSession *session = window.session();
     QString reason;
     if (UserRequest asked; session->saveAs(path, &reason, &asked.terms))
         return true;
@@ -241,9 +288,14 @@ bool DocumentScene::mayClose(DocumentWindow &window)
         return true;
     if (!session->isUntitled()) {
         QString reason;
-        if (UserRequest asked; session->save(&reason, &asked.terms))
+        switch (saveIntoPackage(*session, &reason)) {
+        case SaveOutcome::saved:
             return true;
-        return m_dialogs.confirmCloseAfterFailedSave(&window, session->displayName(), reason);
+        case SaveOutcome::changedElsewhere:
+            return settleChangedPackage(window);
+        case SaveOutcome::failed:
+            return m_dialogs.confirmCloseAfterFailedSave(&window, session->displayName(), reason);
+        }
     }
     switch (m_dialogs.askAboutUnsavedChanges(&window, session->displayName())) {
     case UnsavedChangesChoice::save:

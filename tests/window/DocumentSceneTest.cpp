@@ -420,7 +420,88 @@ TEST_F(TwoProgramsTest, SaveOverAnotherProgramsSaveAsksFirst)
     EXPECT_TRUE(QFileInfo::exists(path + "/Resources/" + theirs));
     EXPECT_NE(savedZoom(path), 3.0);
     EXPECT_TRUE(window->session()->isModified());
+
+    // Closing asks too; cancelled, the window stays.
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(script.questions.size(), 2);
+    EXPECT_TRUE(QFileInfo::exists(path + "/Resources/" + theirs));
+
+    // Replaced as the user says; from then on this window's saves are its own.
+    script.changedPackageChoice = ChangedPackageChoice::replace;
+    EXPECT_TRUE(scene().save(*window));
+    EXPECT_EQ(savedZoom(path), 3.0);
+    EXPECT_FALSE(QFileInfo::exists(path + "/Resources/" + theirs));
+    zoomTo(*window, 4.0);
+    EXPECT_TRUE(scene().save(*window));
+    EXPECT_EQ(savedZoom(path), 4.0);
+    EXPECT_EQ(script.questions.size(), 3);
     EXPECT_TRUE(script.errors.isEmpty()) << script.errors.join('\n').toStdString();
+}
+
+TEST_F(TwoProgramsTest, SaveAsKeepsTheOtherProgramsPackage)
+{
+    const QString path = copyFixture(QStringLiteral("binary.corvantis"), folder);
+    DocumentWindow *window = scene().openDocument(path);
+    ASSERT_TRUE(window);
+    const QString theirs = otherProgramAddsAnImage(path);
+    zoomTo(*window, 3.0);
+    script.changedPackageChoice = ChangedPackageChoice::saveAs;
+    script.savePath = folder.filePath("mine");
+    EXPECT_TRUE(scene().save(*window));
+    EXPECT_EQ(script.questions, (QStringList{"changed binary.corvantis", "save as binary.corvantis"}));
+    EXPECT_EQ(window->session()->filePath(), folder.filePath("mine.corvantis"));
+    EXPECT_EQ(savedZoom(folder.filePath("mine.corvantis")), 3.0);
+    EXPECT_TRUE(QFileInfo::exists(path + "/Resources/" + theirs));
+    EXPECT_NE(savedZoom(path), 3.0);
+}
+
+TEST_F(TwoProgramsTest, AutosaveStopsAtAPackageChangedElsewhere)
+{
+    scene().setAutosaveDelay(10);
+    const QString path = copyFixture(QStringLiteral("binary.corvantis"), folder);
+    DocumentWindow *window = scene().openDocument(path);
+    ASSERT_TRUE(window);
+    const QString theirs = otherProgramAddsAnImage(path);
+    zoomTo(*window, 3.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !script.errors.isEmpty(); }, 2000));
+    EXPECT_EQ(script.errors.size(), 1);
+    EXPECT_TRUE(script.errors.first().startsWith("“binary.corvantis” was changed by another program."))
+        << script.errors.first().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path + "/Resources/" + theirs));
+    EXPECT_TRUE(window->session()->isModified());
+
+    // Told once: later edits are not saved automatically.
+    zoomTo(*window, 4.0);
+    EXPECT_FALSE(window->session()->isAutosavePending());
+    QTest::qWait(50);
+    EXPECT_EQ(script.errors.size(), 1);
+    EXPECT_NE(savedZoom(path), 4.0);
+    EXPECT_TRUE(script.questions.isEmpty());
+
+    // A save the user asks for settles it, and autosave goes on.
+    script.changedPackageChoice = ChangedPackageChoice::replace;
+    EXPECT_TRUE(scene().save(*window));
+    EXPECT_EQ(script.questions, QStringList{"changed binary.corvantis"});
+    zoomTo(*window, 5.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->session()->isModified(); }, 2000));
+    EXPECT_EQ(savedZoom(path), 5.0);
+    EXPECT_EQ(script.errors.size(), 1);
+}
+
+TEST_F(TwoProgramsTest, AWindowOpenedAfterTheOtherSaveSavesWithoutAsking)
+{
+    const QString path = copyFixture(QStringLiteral("binary.corvantis"), folder);
+    DocumentWindow *window = scene().openDocument(path);
+    ASSERT_TRUE(window);
+    const QString theirs = otherProgramAddsAnImage(path);
+    ASSERT_TRUE(window->close());
+    window = scene().openDocument(path);
+    ASSERT_TRUE(window);
+    zoomTo(*window, 3.0);
+    EXPECT_TRUE(scene().save(*window));
+    EXPECT_TRUE(script.questions.isEmpty());
+    EXPECT_EQ(savedZoom(path), 3.0);
+    EXPECT_TRUE(QFileInfo::exists(path + "/Resources/" + theirs));
 }
 
 TEST_F(DocumentSceneTest, QuitStopsAtTheFirstWindowThatStaysOpen)
