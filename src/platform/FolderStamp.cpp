@@ -103,16 +103,23 @@ private:
 std::optional<FolderStamp> stampFolder(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
+    Stamper stamper;
     struct stat info;
+    // The folder is known by what was opened, so that its entries are those
+    // of the folder stamped even if another one takes its name meanwhile.
+    if (const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); fd >= 0) {
+        if (::fstat(fd, &info) != 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        stamper.addEntry(QByteArray(), info);
+        stamper.addFolder(fd, QByteArray(), 0);
+        return stamper.stamp();
+    }
     if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return std::nullopt;
-    Stamper stamper;
     stamper.addEntry(QByteArray(), info);
-    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        stamper.addMark(QByteArray(), "unreadable");
-    else
-        stamper.addFolder(fd, QByteArray(), 0);
+    stamper.addMark(QByteArray(), "unreadable");
     return stamper.stamp();
 }
 

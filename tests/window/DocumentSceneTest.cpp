@@ -477,6 +477,9 @@ TEST_F(TwoProgramsTest, AutosaveStopsAtAPackageChangedElsewhere)
     EXPECT_EQ(script.errors.size(), 1);
     EXPECT_NE(savedZoom(path), 4.0);
     EXPECT_TRUE(script.questions.isEmpty());
+    // Nor is it replaced as the program ends.
+    scene().saveAllWithPackages();
+    EXPECT_TRUE(QFileInfo::exists(path + "/Resources/" + theirs));
 
     // A save the user asks for settles it, and autosave goes on.
     script.changedPackageChoice = ChangedPackageChoice::replace;
