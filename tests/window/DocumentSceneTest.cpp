@@ -387,18 +387,23 @@ protected:
         return *m_other;
     }
 
-    // The other program adds an image to the package and saves it; gives
-    // the image's name.
-    QString otherProgramAddsAnImage(const QString &path)
+    // The package open in this program's window, after which the other
+    // program adds an image to it and saves it.
+    DocumentWindow *openedBeforeTheirSave()
     {
-        DocumentWindow *window = otherProgram().openDocument(path);
-        EXPECT_TRUE(window);
+        path = copyFixture(QStringLiteral("binary.corvantis"), folder);
+        DocumentWindow *window = scene().openDocument(path);
+        DocumentWindow *theirWindow = otherProgram().openDocument(path);
+        EXPECT_TRUE(window && theirWindow);
         const std::optional<QString> name =
-            window->session()->model()->document().resourceManager->addResource("their picture");
-        EXPECT_TRUE(name && otherProgram().save(*window));
-        return name.value_or(QString());
+            theirWindow->session()->model()->document().resourceManager->addResource("their picture");
+        EXPECT_TRUE(name && otherProgram().save(*theirWindow));
+        theirImage = path + "/Resources/" + name.value_or(QString());
+        return window;
     }
 
+    QString path;
+    QString theirImage;
     testing::TemporaryPreferences otherStore;
     testing::ScriptedDialogs otherScript;
 
@@ -408,29 +413,27 @@ private:
 
 TEST_F(TwoProgramsTest, SaveOverAnotherProgramsSaveAsksFirst)
 {
-    const QString path = copyFixture(QStringLiteral("binary.corvantis"), folder);
-    DocumentWindow *window = scene().openDocument(path);
+    DocumentWindow *window = openedBeforeTheirSave();
     ASSERT_TRUE(window);
-    const QString theirs = otherProgramAddsAnImage(path);
     zoomTo(*window, 3.0);
 
     // Cancelled: both the package and the edited document stay as they are.
     EXPECT_FALSE(scene().save(*window));
     EXPECT_EQ(script.questions, QStringList{"changed binary.corvantis"});
-    EXPECT_TRUE(QFileInfo::exists(path + "/Resources/" + theirs));
+    EXPECT_TRUE(QFileInfo::exists(theirImage));
     EXPECT_NE(savedZoom(path), 3.0);
     EXPECT_TRUE(window->session()->isModified());
 
     // Closing asks too; cancelled, the window stays.
     EXPECT_FALSE(window->close());
     EXPECT_EQ(script.questions.size(), 2);
-    EXPECT_TRUE(QFileInfo::exists(path + "/Resources/" + theirs));
+    EXPECT_TRUE(QFileInfo::exists(theirImage));
 
     // Replaced as the user says; from then on this window's saves are its own.
     script.changedPackageChoice = ChangedPackageChoice::replace;
     EXPECT_TRUE(scene().save(*window));
     EXPECT_EQ(savedZoom(path), 3.0);
-    EXPECT_FALSE(QFileInfo::exists(path + "/Resources/" + theirs));
+    EXPECT_FALSE(QFileInfo::exists(theirImage));
     zoomTo(*window, 4.0);
     EXPECT_TRUE(scene().save(*window));
     EXPECT_EQ(savedZoom(path), 4.0);
@@ -440,10 +443,8 @@ TEST_F(TwoProgramsTest, SaveOverAnotherProgramsSaveAsksFirst)
 
 TEST_F(TwoProgramsTest, SaveAsKeepsTheOtherProgramsPackage)
 {
-    const QString path = copyFixture(QStringLiteral("binary.corvantis"), folder);
-    DocumentWindow *window = scene().openDocument(path);
+    DocumentWindow *window = openedBeforeTheirSave();
     ASSERT_TRUE(window);
-    const QString theirs = otherProgramAddsAnImage(path);
     zoomTo(*window, 3.0);
     script.changedPackageChoice = ChangedPackageChoice::saveAs;
     script.savePath = folder.filePath("mine");
@@ -451,23 +452,21 @@ TEST_F(TwoProgramsTest, SaveAsKeepsTheOtherProgramsPackage)
     EXPECT_EQ(script.questions, (QStringList{"changed binary.corvantis", "save as binary.corvantis"}));
     EXPECT_EQ(window->session()->filePath(), folder.filePath("mine.corvantis"));
     EXPECT_EQ(savedZoom(folder.filePath("mine.corvantis")), 3.0);
-    EXPECT_TRUE(QFileInfo::exists(path + "/Resources/" + theirs));
+    EXPECT_TRUE(QFileInfo::exists(theirImage));
     EXPECT_NE(savedZoom(path), 3.0);
 }
 
 TEST_F(TwoProgramsTest, AutosaveStopsAtAPackageChangedElsewhere)
 {
     scene().setAutosaveDelay(10);
-    const QString path = copyFixture(QStringLiteral("binary.corvantis"), folder);
-    DocumentWindow *window = scene().openDocument(path);
+    DocumentWindow *window = openedBeforeTheirSave();
     ASSERT_TRUE(window);
-    const QString theirs = otherProgramAddsAnImage(path);
     zoomTo(*window, 3.0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !script.errors.isEmpty(); }, 2000));
     EXPECT_EQ(script.errors.size(), 1);
     EXPECT_TRUE(script.errors.first().startsWith("“binary.corvantis” was changed by another program."))
         << script.errors.first().toStdString();
-    EXPECT_TRUE(QFileInfo::exists(path + "/Resources/" + theirs));
+    EXPECT_TRUE(QFileInfo::exists(theirImage));
     EXPECT_TRUE(window->session()->isModified());
 
     // Told once: later edits are not saved automatically.
@@ -479,7 +478,7 @@ TEST_F(TwoProgramsTest, AutosaveStopsAtAPackageChangedElsewhere)
     EXPECT_TRUE(script.questions.isEmpty());
     // Nor is it replaced as the program ends.
     scene().saveAllWithPackages();
-    EXPECT_TRUE(QFileInfo::exists(path + "/Resources/" + theirs));
+    EXPECT_TRUE(QFileInfo::exists(theirImage));
 
     // A save the user asks for settles it, and autosave goes on.
     script.changedPackageChoice = ChangedPackageChoice::replace;
@@ -493,10 +492,8 @@ TEST_F(TwoProgramsTest, AutosaveStopsAtAPackageChangedElsewhere)
 
 TEST_F(TwoProgramsTest, AWindowOpenedAfterTheOtherSaveSavesWithoutAsking)
 {
-    const QString path = copyFixture(QStringLiteral("binary.corvantis"), folder);
-    DocumentWindow *window = scene().openDocument(path);
+    DocumentWindow *window = openedBeforeTheirSave();
     ASSERT_TRUE(window);
-    const QString theirs = otherProgramAddsAnImage(path);
     ASSERT_TRUE(window->close());
     window = scene().openDocument(path);
     ASSERT_TRUE(window);
@@ -504,7 +501,7 @@ TEST_F(TwoProgramsTest, AWindowOpenedAfterTheOtherSaveSavesWithoutAsking)
     EXPECT_TRUE(scene().save(*window));
     EXPECT_TRUE(script.questions.isEmpty());
     EXPECT_EQ(savedZoom(path), 3.0);
-    EXPECT_TRUE(QFileInfo::exists(path + "/Resources/" + theirs));
+    EXPECT_TRUE(QFileInfo::exists(theirImage));
 }
 
 TEST_F(DocumentSceneTest, QuitStopsAtTheFirstWindowThatStaysOpen)
