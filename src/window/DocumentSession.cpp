@@ -72,8 +72,14 @@ bool DocumentSession::write(const QString &path, QString *error, SafeSave::Folde
     // package in place.
     if (terms.written && (saved || path == m_filePath))
         m_seenOnDisk = terms.written;
-    if (!saved)
+    if (!saved) {
+        // What to do with it is for the user to say.
+        if (terms.changedElsewhere) {
+            m_autosaveStopped = true;
+            m_autosave.stop();
+        }
         return false;
+    }
     if (leftOut != m_toldLeftOut) {
         m_toldLeftOut = leftOut;
         if (!leftOut.isEmpty())
@@ -109,7 +115,6 @@ void DocumentSession::autosave()
     if (terms.lockWasBusy) {
         m_autosave.start();
     } else if (terms.changedElsewhere) {
-        m_autosaveStopped = true;
         emit autosaveStopped();
     } else {
         emit autosaveFailed(reason);

@@ -42,8 +42,9 @@ public:
 
     // Writes the document into its package. Fails for an untitled document,
     // and leaves a package that another program changed since as it is
-    // (`terms->changedElsewhere` tells). `terms` say how to meet another
-    // program's save of the package.
+    // (`terms->changedElsewhere` tells); no automatic save follows then
+    // until a save goes through. `terms` say how to meet another program's
+    // save of the package.
     bool save(QString *error = nullptr, SafeSave::FolderSave *terms = nullptr);
     // Writes the document into the package at `path`, replacing whatever
     // package is there, which then becomes the document's package.
@@ -65,8 +66,7 @@ signals:
     // after the next quiet pause.)
     void autosaveFailed(const QString &reason);
     // An automatic save found the package changed by another program and
-    // replaced nothing. No automatic save follows until a save the user
-    // asked for goes through.
+    // replaced nothing; no automatic save follows until a save goes through.
     void autosaveStopped();
 
 private:

@@ -413,16 +413,19 @@ private:
 
 TEST_F(TwoProgramsTest, SaveOverAnotherProgramsSaveAsksFirst)
 {
+    scene().setAutosaveDelay(10);
     DocumentWindow *window = openedBeforeTheirSave();
     ASSERT_TRUE(window);
     zoomTo(*window, 3.0);
 
-    // Cancelled: both the package and the edited document stay as they are.
+    // Cancelled: both the package and the edited document stay as they are,
+    // and the autosave that was due does not come to ask again.
     EXPECT_FALSE(scene().save(*window));
     EXPECT_EQ(script.questions, QStringList{"changed binary.corvantis"});
     EXPECT_TRUE(QFileInfo::exists(theirImage));
     EXPECT_NE(savedZoom(path), 3.0);
     EXPECT_TRUE(window->session()->isModified());
+    EXPECT_FALSE(window->session()->isAutosavePending());
 
     // Closing asks too; cancelled, the window stays.
     EXPECT_FALSE(window->close());
