@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -53,6 +54,36 @@ SaveOutcome saveIntoPackage(DocumentSession &session, QString *reason)
     if (session.save(reason, &asked.terms))
         return SaveOutcome::saved;
     return asked.terms.changedElsewhere ? SaveOutcome::changedElsewhere : SaveOutcome::failed;
+}
+
+// Writes the session's document as a new package beside its own, under
+// the first free name, leaving the session's package as it is.
+bool keepBeside(const DocumentSession &session, QString *reason)
+{
+    const QDir folder = QFileInfo(session.filePath()).dir();
+    for (int copy = 1; copy < 1000; ++copy) {
+        //: The name of a package kept beside one another program changed; %1
+        //: is the document's name, %2 a number from the second copy on.
+        const QString name = copy == 1
+                                 ? QCoreApplication::translate("DocumentScene", "%1 (unsaved changes)")
+                                       .arg(session.displayName())
+                                 : QCoreApplication::translate("DocumentScene", "%1 (unsaved changes %2)")
+                                       .arg(session.displayName())
+                                       .arg(copy);
+        const QString path = withPackageExtension(folder.filePath(name));
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            continue;
+        if (!writeDocumentPackage(session.model()->document(), path, reason))
+            return false;
+        qWarning("%s", qPrintable(QCoreApplication::translate("DocumentScene",
+                                                              "“%1” was changed by another program; this "
+                                                              "window’s version was saved as “%2”.")
+                                      .arg(QFileInfo(session.filePath()).fileName(), QFileInfo(path).fileName())));
+        return true;
+    }
+    if (reason)
+        *reason = QCoreApplication::translate("DocumentScene", "No free name is left beside it.");
+    return false;
 }
 
 } // namespace
@@ -323,8 +354,19 @@ void DocumentScene::saveAllWithPackages()
         DocumentSession *session = window->session();
         if (session->isUntitled() || !session->isModified())
             continue;
-        if (QString reason; !session->save(&reason))
+        QString reason;
+        switch (saveIntoPackage(*session, &reason)) {
+        case SaveOutcome::saved:
+            break;
+        case SaveOutcome::changedElsewhere:
+            // Nobody is left to ask which version to keep, so both are.
+            if (keepBeside(*session, &reason))
+                break;
+            [[fallthrough]];
+        case SaveOutcome::failed:
             qWarning("%s %s", qPrintable(couldNotSave(session->displayName())), qPrintable(reason));
+            break;
+        }
     }
 }
 

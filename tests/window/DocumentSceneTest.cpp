@@ -479,9 +479,18 @@ TEST_F(TwoProgramsTest, AutosaveStopsAtAPackageChangedElsewhere)
     EXPECT_EQ(script.errors.size(), 1);
     EXPECT_NE(savedZoom(path), 4.0);
     EXPECT_TRUE(script.questions.isEmpty());
-    // Nor is it replaced as the program ends.
+    // Nor is it replaced as the program ends: this window's version is kept
+    // beside it, and a second ending keeps another.
     scene().saveAllWithPackages();
     EXPECT_TRUE(QFileInfo::exists(theirImage));
+    const QString kept = QFileInfo(path).dir().filePath("binary (unsaved changes).corvantis");
+    EXPECT_EQ(savedZoom(kept), 4.0);
+    EXPECT_EQ(window->session()->filePath(), path);
+    zoomTo(*window, 4.5);
+    scene().saveAllWithPackages();
+    EXPECT_EQ(savedZoom(kept), 4.0);
+    EXPECT_EQ(savedZoom(QFileInfo(path).dir().filePath("binary (unsaved changes 2).corvantis")), 4.5);
+    EXPECT_NE(savedZoom(path), 4.5);
 
     // A save the user asks for settles it, and autosave goes on.
     script.changedPackageChoice = ChangedPackageChoice::replace;
