@@ -222,9 +222,10 @@ void DocumentWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // The views go before the window hides: hiding deactivates the window,
-    // and a scene still shown would list every item to tell the top ones.
-    delete takeCentralWidget();
+    // The canvas lets go of its scene before the window hides: hiding
+    // deactivates the window, and a scene still shown would tell every topic.
+    if (auto *view = findChild<CanvasView *>())
+        view->releaseScene();
     QMainWindow::closeEvent(event);
     emit closed();
 }
