@@ -11,9 +11,10 @@
 // undoing a fill of every topic, and closing the window.
 //
 // Process CPU time: the settled outputs come after waits in which nothing
-// runs. A peak is the largest a step added over its runs; memory an earlier
-// step freed may be taken again unseen, so it is a lower bound. Each figure is also given as "x_open", its share of the open, and
-// "x_tenth", itself over the same step on the map a tenth the size.
+// runs. Each figure is also given as "x_open", its share of the open, and
+// "x_tenth", itself over the same step on the map a tenth the size. A peak
+// is the largest a step added over its runs; memory an earlier step freed
+// may be taken again unseen, so it is a lower bound.
 
 #include "actions/TopicClipboard.h"
 #include "canvas/state/Canvas.h"
