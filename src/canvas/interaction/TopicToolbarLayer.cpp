@@ -4,8 +4,7 @@
 #include "canvas/state/CanvasItemLookup.h"
 #include "canvas/state/CanvasSides.h"
 #include "canvas/state/TopicAdding.h"
-#include "canvas/interaction/ResizeHandleItem.h"
-#include "canvas/interaction/TopicToolbarItem.h"
+#include "canvas/interaction/ResizeHandlesItem.h"
 #include "canvas/view/CanvasViewGeometry.h"
 #include "platform/widgets/ScaledMetric.h"
 #include "themes/ThemeController.h"
@@ -37,9 +36,15 @@ QRectF topicToolbarSlot(const QRectF &topicRect, CanvasItemLayout side, double w
 }
 
 TopicToolbarLayer::TopicToolbarLayer(QGraphicsView *view, WindowContext *context, QObject *parent)
-    : QObject(parent), m_view(view), m_scene(view ? view->scene() : nullptr), m_context(context)
+    : QObject(parent), m_view(view), m_context(context),
+      m_toolbars(new TopicToolbarsItem)
 {
-    // Toolbars are made only for the topics in view.
+    m_toolbars->setZValue(kToolbarZ);
+    if (QGraphicsScene *scene = view ? view->scene() : nullptr)
+        scene->addItem(m_toolbars);
+    // Queued: the press may change the toolbars under the pointer.
+    connect(m_toolbars, &TopicToolbarsItem::triggered, this, &TopicToolbarLayer::perform, Qt::QueuedConnection);
+    // Toolbars are drawn only for the topics in view.
     if (view)
         followVisibleArea(*view, this, [this] { update(); });
     Canvas *canvas = context ? context->canvas() : nullptr;
@@ -66,13 +71,29 @@ TopicToolbarLayer::TopicToolbarLayer(QGraphicsView *view, WindowContext *context
 
 TopicToolbarLayer::~TopicToolbarLayer()
 {
-    for (const QPointer<TopicToolbarItem> &toolbar : std::as_const(m_toolbars))
-        delete toolbar.data();
+    // Gone already when the scene went first.
+    delete m_toolbars.data();
 }
 
-TopicToolbarItem *TopicToolbarLayer::toolbar(const QString &identifier) const
+std::optional<TopicToolbarsItem::Toolbar> TopicToolbarLayer::toolbar(const QString &identifier) const
 {
-    return m_toolbars.value(identifier).data();
+    if (m_toolbars) {
+        for (const TopicToolbarsItem::Toolbar &toolbar : m_toolbars->toolbars()) {
+            if (toolbar.identifier == identifier)
+                return toolbar;
+        }
+    }
+    return std::nullopt;
+}
+
+void TopicToolbarLayer::perform(const QString &identifier, TopicToolbarsItem::Button button)
+{
+    if (!m_context)
+        return;
+    if (button == TopicToolbarsItem::Button::addChild)
+        addChild(*m_context, identifier);
+    else
+        toggleFold(*m_context, identifier);
 }
 
 CanvasItemLayout TopicToolbarLayer::side(const QString &identifier, const CanvasItem &item, const Canvas &canvas)
@@ -88,7 +109,7 @@ CanvasItemLayout TopicToolbarLayer::side(const QString &identifier, const Canvas
 void TopicToolbarLayer::update()
 {
     const Canvas *canvas = m_context ? m_context->canvas() : nullptr;
-    if (!canvas || !m_scene)
+    if (!canvas || !m_toolbars || !m_toolbars->scene())
         return;
     const bool editTopicLabel = m_context->flag(WindowContext::Flag::EditTopicLabel);
     const double zoom = canvasZoom(m_context->documentModel());
@@ -105,10 +126,11 @@ void TopicToolbarLayer::update()
         }
     }
     QSet<QString> shown;
+    QList<TopicToolbarsItem::Toolbar> toolbars;
     for (qsizetype index : std::as_const(*m_candidates)) {
         const CanvasItem &item = canvas->items().at(index);
         if ((m_view && !visible.intersects(topicViewRect(item, zoom)))
-            || !ResizeHandleItem::fitsOnScreen(item.frame.size.height))
+            || !ResizeHandlesItem::fitsOnScreen(item.frame.size.height))
             continue;
         const QString &identifier = *item.proxy->identifier();
         const bool isSelected = canvas->selection().contains(identifier);
@@ -118,35 +140,14 @@ void TopicToolbarLayer::update()
                                     canvas->isResizing()))
             continue;
         shown.insert(identifier);
-        QPointer<TopicToolbarItem> &toolbar = m_toolbars[identifier];
-        if (!toolbar) {
-            toolbar = new TopicToolbarItem;
-            toolbar->setZValue(kToolbarZ);
-            m_scene->addItem(toolbar);
-            // Queued: the press may remove this very toolbar.
-            connect(toolbar, &TopicToolbarItem::triggered, this,
-                    [this, identifier](TopicToolbarItem::Button button) {
-                        if (!m_context)
-                            return;
-                        if (button == TopicToolbarItem::Button::addChild)
-                            addChild(*m_context, identifier);
-                        else
-                            toggleFold(*m_context, identifier);
-                    }, Qt::QueuedConnection);
-        }
-        toolbar->setButton(isFolded ? TopicToolbarItem::Button::unfold : TopicToolbarItem::Button::addChild);
-        toolbar->setSlot(
-            topicToolbarSlot(topicViewRect(item, zoom), side(identifier, item, *canvas), scaledSize(kToolbarWidth)));
+        toolbars.append({identifier,
+                         topicToolbarSlot(topicViewRect(item, zoom), side(identifier, item, *canvas),
+                                          scaledSize(kToolbarWidth)),
+                         isFolded ? TopicToolbarsItem::Button::unfold : TopicToolbarsItem::Button::addChild});
     }
-    for (auto it = m_toolbars.begin(); it != m_toolbars.end();) {
-        if (shown.contains(it.key()) && it.value()) {
-            ++it;
-            continue;
-        }
-        m_sides.remove(it.key());
-        delete it.value().data();
-        it = m_toolbars.erase(it);
-    }
+    m_sides.removeIf([&shown](const auto &side) { return !shown.contains(side.key()); });
+    if (m_toolbars)
+        m_toolbars->setToolbars(std::move(toolbars));
 }
 
 void TopicToolbarLayer::addChild(WindowContext &context, const QString &identifier)
