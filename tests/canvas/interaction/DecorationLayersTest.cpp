@@ -1,5 +1,8 @@
 #include "canvas/interaction/InteractionDragFixture.h"
 
+#include "canvas/interaction/CanvasHitTest.h"
+#include "canvas/interaction/TopicToolbarLayer.h"
+
 #include <QGraphicsScene>
 
 using namespace corvantis;
@@ -21,6 +24,42 @@ TEST_F(DecorationLayers, SelectingAndDeselectingMakesNoItems)
         QTest::qWait(20);
         EXPECT_EQ(view->scene()->items().size(), items) << selection.size();
     }
+}
+
+// One item draws every handle, yet the pointer meets each handle as its
+// topic's: its cursor, the topic it belongs to, and a press there resizes
+// even where the handle lies over the topic's own box.
+TEST_F(DecorationLayers, AHandleIsItsTopicsAndTakesPressesBeforeTheTopicBelow)
+{
+    select({"R1"});
+    const ResizeHandlesItem::Handle leading = *resizing->handle(QStringLiteral("R1"), ResizeHandlesItem::Edge::leading);
+    // Inside the box of R1 and inside the handle's disc.
+    const QPoint overTheBox = at(QPointF(frame("R1").left() + 1, leading.centre.y()));
+    ASSERT_LT(QLineF(view->mapToScene(overTheBox), leading.centre).length(), ResizeHandlesItem::kSide / 2);
+
+    QTest::mouseMove(viewport(), overTheBox);
+    EXPECT_EQ(viewport()->cursor().shape(), Qt::SizeHorCursor);
+    EXPECT_EQ(topicHitAt(*view, overTheBox).topic, view->topicItem(QStringLiteral("R1")));
+
+    const double width = view->topicItem(QStringLiteral("R1"))->topicLayout().outer.width();
+    pressAndMove(overTheBox, {-10, 0});
+    release(overTheBox + QPoint(-10, 0));
+    EXPECT_EQ(stored("R1").style->maxLayoutWidth, width + 20);
+    EXPECT_EQ(position("R1"), (Point{260, -70}));
+}
+
+TEST_F(DecorationLayers, AToolbarButtonShowsAPointingHandAndBelongsToNoTopic)
+{
+    select({"R1"});
+    const QPoint button = at(interaction->toolbars()->toolbar(QStringLiteral("R1"))->buttonRect().center());
+    QTest::mouseMove(viewport(), button);
+    EXPECT_EQ(viewport()->cursor().shape(), Qt::PointingHandCursor);
+    const TopicHit hit = topicHitAt(*view, button);
+    EXPECT_NE(hit.part, nullptr);
+    EXPECT_EQ(hit.topic, nullptr);
+    // Off the button and the handles, the canvas's own cursor again.
+    QTest::mouseMove(viewport(), at(frame("R1").center()));
+    EXPECT_EQ(viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
 } // namespace
