@@ -1,5 +1,6 @@
 #include "canvas/interaction/ResizeHandlesItem.h"
 
+#include "canvas/interaction/DecorationChanges.h"
 #include "canvas/view/CanvasColors.h"
 #include "canvas/view/TopicItem.h"
 
@@ -85,25 +86,17 @@ void ResizeHandlesItem::setHandles(QList<Handle> handles)
     QRectF bounds;
     for (const Handle &handle : std::as_const(handles))
         bounds |= lookAround(handle.centre);
+    const std::optional<QList<QRectF>> changed =
+        changedDecorationRects(m_handles, handles, [](const Handle &handle) { return lookAround(handle.centre); });
     if (bounds != m_bounds) {
         prepareGeometryChange();
         m_bounds = bounds;
     }
-    const auto differ = [](const Handle &a, const Handle &b) {
-        return a.centre != b.centre || a.opacity != b.opacity;
-    };
-    const qsizetype common = std::min(handles.size(), m_handles.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        if (differ(handles.at(i), m_handles.at(i))) {
-            update(lookAround(m_handles.at(i).centre));
-            update(lookAround(handles.at(i).centre));
-        }
-    }
-    for (qsizetype i = common; i < m_handles.size(); ++i)
-        update(lookAround(m_handles.at(i).centre));
-    for (qsizetype i = common; i < handles.size(); ++i)
-        update(lookAround(handles.at(i).centre));
     m_handles = std::move(handles);
+    if (!changed)
+        update();
+    for (const QRectF &rect : changed.value_or(QList<QRectF>()))
+        update(rect);
 }
 
 const ResizeHandlesItem::Handle *ResizeHandlesItem::handleAt(const QPointF &scenePoint) const

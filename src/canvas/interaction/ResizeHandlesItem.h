@@ -32,6 +32,7 @@ public:
 
         // The disc, in scene coordinates.
         QRectF rect() const;
+        bool operator==(const Handle &) const = default;
     };
 
     static constexpr double kSide = 18;

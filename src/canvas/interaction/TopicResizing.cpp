@@ -42,7 +42,10 @@ TopicResizing::TopicResizing(CanvasView *view, WindowContext *context)
     // Frames change with every relayout and every new set of topic items.
     connect(canvas, &Canvas::itemsChanged, this, &TopicResizing::refresh);
     connect(canvas, &Canvas::isDraggingChanged, this, &TopicResizing::refresh);
-    connect(context, &WindowContext::flagChanged, this, &TopicResizing::refresh);
+    connect(context, &WindowContext::flagChanged, this, [this](WindowContext::Flag flag) {
+        if (flag == WindowContext::Flag::EditTopicLabel)
+            refresh();
+    });
     // Handles are drawn only on the topics in view.
     followVisibleArea(*view, this, [this] { refresh(); });
     m_selected = canvas->selection();

@@ -12,6 +12,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QTimer>
 
 namespace corvantis {
 
@@ -50,12 +51,20 @@ TopicToolbarLayer::TopicToolbarLayer(QGraphicsView *view, WindowContext *context
     Canvas *canvas = context ? context->canvas() : nullptr;
     if (!canvas)
         return;
-    const auto candidatesChanged = [this] {
+    connect(canvas, &Canvas::itemsChanged, this, [this] {
         m_candidates.reset();
         update();
-    };
-    connect(canvas, &Canvas::itemsChanged, this, candidatesChanged);
-    connect(canvas, &Canvas::selectionChanged, this, candidatesChanged);
+    });
+    // One turn late, with the selection tint and the resize handles: a
+    // change of the selection is drawn once.
+    connect(canvas, &Canvas::selectionChanged, this, [this](const QSet<QString> &selection) {
+        QTimer::singleShot(0, this, [this, selection] {
+            m_selected = selection;
+            m_candidates.reset();
+            update();
+        });
+    });
+    m_selected = canvas->selection();
     connect(canvas, &Canvas::isResizingChanged, this, &TopicToolbarLayer::update);
     connect(canvas, &Canvas::isDraggingChanged, this, [this](bool dragging) {
         if (!dragging)
@@ -121,7 +130,7 @@ void TopicToolbarLayer::update()
         for (qsizetype i = 0; i < canvas->items().size(); ++i) {
             const CanvasItem &item = canvas->items().at(i);
             if (item.proxy->identifier()
-                && (item.proxy->isFold.value_or(false) || canvas->selection().contains(*item.proxy->identifier())))
+                && (item.proxy->isFold.value_or(false) || m_selected.contains(*item.proxy->identifier())))
                 m_candidates->append(i);
         }
     }
@@ -133,7 +142,7 @@ void TopicToolbarLayer::update()
             || !ResizeHandlesItem::fitsOnScreen(item.frame.size.height))
             continue;
         const QString &identifier = *item.proxy->identifier();
-        const bool isSelected = canvas->selection().contains(identifier);
+        const bool isSelected = m_selected.contains(identifier);
         const bool isFolded = item.proxy->isFold.value_or(false);
         if (shown.contains(identifier)
             || !isTopicToolbarShown(isSelected, isFolded, editTopicLabel && isSelected, canvas->isDragging(),

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -57,6 +58,9 @@ private:
     QPointer<QGraphicsView> m_view;
     QPointer<WindowContext> m_context;
     QPointer<TopicToolbarsItem> m_toolbars;
+    // The selection as the toolbars follow it, one turn of the event loop
+    // after the canvas's.
+    QSet<QString> m_selected;
     // The positions in the item list of the topics that may show a toolbar,
     // worked out again when the items or the selection change.
     std::optional<QList<qsizetype>> m_candidates;

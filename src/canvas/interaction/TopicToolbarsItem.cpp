@@ -1,5 +1,6 @@
 #include "canvas/interaction/TopicToolbarsItem.h"
 
+#include "canvas/interaction/DecorationChanges.h"
 #include "canvas/view/CanvasColors.h"
 #include "platform/widgets/Icons.h"
 
@@ -82,25 +83,17 @@ void TopicToolbarsItem::setToolbars(QList<Toolbar> toolbars)
     QRectF bounds;
     for (const Toolbar &toolbar : std::as_const(toolbars))
         bounds |= toolbar.buttonRect();
+    const std::optional<QList<QRectF>> changed =
+        changedDecorationRects(m_toolbars, toolbars, [](const Toolbar &toolbar) { return toolbar.buttonRect(); });
     if (bounds != m_bounds) {
         prepareGeometryChange();
         m_bounds = bounds;
     }
-    const auto differ = [](const Toolbar &a, const Toolbar &b) {
-        return a.slot != b.slot || a.button != b.button || a.identifier != b.identifier;
-    };
-    const qsizetype common = std::min(toolbars.size(), m_toolbars.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        if (differ(toolbars.at(i), m_toolbars.at(i))) {
-            update(m_toolbars.at(i).buttonRect());
-            update(toolbars.at(i).buttonRect());
-        }
-    }
-    for (qsizetype i = common; i < m_toolbars.size(); ++i)
-        update(m_toolbars.at(i).buttonRect());
-    for (qsizetype i = common; i < toolbars.size(); ++i)
-        update(toolbars.at(i).buttonRect());
     m_toolbars = std::move(toolbars);
+    if (!changed)
+        update();
+    for (const QRectF &rect : changed.value_or(QList<QRectF>()))
+        update(rect);
 }
 
 const TopicToolbarsItem::Toolbar *TopicToolbarsItem::toolbarAt(const QPointF &scenePoint) const

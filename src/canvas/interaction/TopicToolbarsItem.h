@@ -28,6 +28,7 @@ public:
         // The button's area in the middle of the slot; presses elsewhere in
         // the slot fall through to what lies beneath.
         QRectF buttonRect() const;
+        bool operator==(const Toolbar &) const = default;
     };
 
     TopicToolbarsItem();

@@ -26,6 +26,26 @@ TEST_F(DecorationLayers, SelectingAndDeselectingMakesNoItems)
     }
 }
 
+// The tint, the handles and the toolbars change together, on the turn after
+// the selection's, so that a change of the selection is drawn once.
+TEST_F(DecorationLayers, FollowTheSelectionOnTheSameTurnAsTheTint)
+{
+    const auto shown = [this] {
+        return std::tuple(view->topicItem(QStringLiteral("R1"))->isSelectionTinted(),
+                          resizing->handle(QStringLiteral("R1"), ResizeHandlesItem::Edge::leading).has_value(),
+                          interaction->toolbars()->toolbar(QStringLiteral("R1")).has_value());
+    };
+    ASSERT_EQ(shown(), std::tuple(false, false, false));
+    canvas->setSelection(ids({"R1"}));
+    EXPECT_EQ(shown(), std::tuple(false, false, false));
+    QTest::qWait(20);
+    EXPECT_EQ(shown(), std::tuple(true, true, true));
+    canvas->setSelection({});
+    EXPECT_EQ(shown(), std::tuple(true, true, true));
+    QTest::qWait(20);
+    EXPECT_EQ(shown(), std::tuple(false, false, false));
+}
+
 // One item draws every handle, yet the pointer meets each handle as its
 // topic's: its cursor, the topic it belongs to, and a press there resizes
 // even where the handle lies over the topic's own box.

@@ -18,6 +18,12 @@ protected:
     }
     QRectF viewRect(const QString &identifier) const { return topicViewRect(item(identifier), view->zoom()); }
     QPoint buttonCentre(const QString &identifier) const { return at(toolbar(identifier)->buttonRect().center()); }
+    void select(const QSet<QString> &selection)
+    {
+        canvas->setSelection(selection);
+        // The toolbars follow the selection one turn later.
+        QTest::qWait(20);
+    }
     const Topic *documentTopic(const QString &identifier) const
     {
         std::function<const Topic *(const QList<Topic> &)> find = [&](const QList<Topic> &topics) -> const Topic * {
@@ -66,7 +72,7 @@ TEST_F(InteractionToolbar, ShownForSelectedAndFoldedTopics)
     ASSERT_TRUE(toolbar("R2"));
     EXPECT_EQ(toolbar("R2")->button, TopicToolbarsItem::Button::unfold);
 
-    canvas->setSelection(ids({"C", "R2"}));
+    select(ids({"C", "R2"}));
     ASSERT_TRUE(toolbar("C"));
     EXPECT_EQ(toolbar("C")->button, TopicToolbarsItem::Button::addChild);
     EXPECT_EQ(toolbar("R2")->button, TopicToolbarsItem::Button::unfold);
@@ -88,7 +94,7 @@ TEST_F(InteractionToolbar, ShownForSelectedAndFoldedTopics)
 
 TEST_F(InteractionToolbar, SitsAwayFromTheParent)
 {
-    canvas->setSelection(ids({"L", "R1", "U", "C", "F"}));
+    select(ids({"L", "R1", "U", "C", "F"}));
     // Left of its parent: on the topic's left.
     EXPECT_EQ(toolbar("L")->slot.right(), viewRect("L").left());
     EXPECT_EQ(toolbar("R1")->slot.left(), viewRect("R1").right());
@@ -102,7 +108,7 @@ TEST_F(InteractionToolbar, SitsAwayFromTheParent)
 
 TEST_F(InteractionToolbar, SideIsWorkedOutAgainAfterADrag)
 {
-    canvas->setSelection(ids({"R1"}));
+    select(ids({"R1"}));
     Topic moved = *documentTopic("R1");
     const Topic original = moved;
     moved.position = Point{-260, -70};
@@ -118,7 +124,7 @@ TEST_F(InteractionToolbar, SideIsWorkedOutAgainAfterADrag)
 
 TEST_F(InteractionToolbar, SameSizeOnScreenAtAnyZoom)
 {
-    canvas->setSelection(ids({"R1"}));
+    select(ids({"R1"}));
     for (double z : {0.5, 1.0, 2.0}) {
         setZoom(z);
         ASSERT_TRUE(toolbar("R1"));
@@ -131,7 +137,7 @@ TEST_F(InteractionToolbar, SameSizeOnScreenAtAnyZoom)
 
 TEST_F(InteractionToolbar, AddChildSelectsTheNewTopicAndOpensItsLabelLater)
 {
-    canvas->setSelection(ids({"R1"}));
+    select(ids({"R1"}));
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, buttonCentre("R1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return documentTopic("R1")->children && !documentTopic("R1")->children->isEmpty(); }, 500));
     const Topic child = documentTopic("R1")->children->constLast();
@@ -146,7 +152,7 @@ TEST_F(InteractionToolbar, AddChildSelectsTheNewTopicAndOpensItsLabelLater)
 
 TEST_F(InteractionToolbar, AddChildForATopicOffTheCanvasChangesNothing)
 {
-    canvas->setSelection(ids({"R1"}));
+    select(ids({"R1"}));
     const int steps = model->undoStack()->count();
     TopicToolbarLayer::addChild(*context, "R2a");
     QTest::qWait(300);
