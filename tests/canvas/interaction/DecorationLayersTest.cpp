@@ -1,6 +1,7 @@
 #include "canvas/interaction/InteractionDragFixture.h"
 
 #include "canvas/interaction/CanvasHitTest.h"
+#include "canvas/interaction/DecorationChanges.h"
 #include "canvas/interaction/TopicToolbarLayer.h"
 
 #include <QGraphicsScene>
@@ -11,6 +12,33 @@ using namespace corvantis::testing;
 namespace {
 
 using DecorationLayers = InteractionDragFixture;
+
+// A few changed decorations are drawn again where they were and where they
+// are; many make the layer draw again whole.
+TEST(DecorationChanges, FewChangesRepaintTheirPlacesManyTheWholeLayer)
+{
+    const auto rectOf = [](const QPointF &point) { return QRectF(point, QSizeF(1, 1)); };
+    const QList<QPointF> before{{0, 0}, {1, 0}, {2, 0}};
+    QList<QPointF> many;
+    for (int i = 0; i < 100; ++i)
+        many.append(QPointF(i, 5));
+    struct Case { QList<QPointF> after; std::optional<QList<QRectF>> rects; };
+    const Case cases[] = {
+        {before, QList<QRectF>{}},
+        {{{0, 0}, {1, 9}, {2, 0}}, QList<QRectF>{rectOf({1, 0}), rectOf({1, 9})}},
+        {{{0, 0}}, QList<QRectF>{rectOf({1, 0}), rectOf({2, 0})}},
+        {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}, QList<QRectF>{rectOf({3, 0})}},
+        {{}, QList<QRectF>{rectOf({0, 0}), rectOf({1, 0}), rectOf({2, 0})}},
+        {many, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(changedDecorationRects(before, c.after, rectOf), c.rects) << c.after.size();
+        // Going back the other way touches the same places.
+        if (c.rects)
+            EXPECT_EQ(changedDecorationRects(c.after, before, rectOf).value().size(), c.rects->size());
+    }
+    EXPECT_EQ(changedDecorationRects(many, QList<QPointF>{}, rectOf), std::nullopt);
+}
 
 // Handles and toolbars are drawn by layers that exist from the start: a
 // topic entering or leaving the selection makes and destroys no item.
