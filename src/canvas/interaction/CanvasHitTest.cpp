@@ -14,7 +14,7 @@ TopicHit topicHitAt(const QGraphicsView &view, const QPoint &position)
             continue;
         // A resize handle belongs to its topic, though one item draws them all.
         if (const auto *handles = qgraphicsitem_cast<const ResizeHandlesItem *>(item)) {
-            const ResizeHandlesItem::Handle *handle = handles->handleAt(view.mapToScene(position) + QPointF(0.5, 0.5));
+            const ResizeHandle *handle = handles->decorationAt(view.mapToScene(position) + QPointF(0.5, 0.5));
             return {handle ? handle->topic.data() : nullptr, item};
         }
         for (QGraphicsItem *part = item; part; part = part->parentItem()) {

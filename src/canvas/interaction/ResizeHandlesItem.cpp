@@ -1,6 +1,5 @@
 #include "canvas/interaction/ResizeHandlesItem.h"
 
-#include "canvas/interaction/DecorationChanges.h"
 #include "canvas/view/CanvasColors.h"
 #include "canvas/view/TopicItem.h"
 
@@ -11,7 +10,6 @@
 #include <QPaintDevice>
 #include <QStyleOptionGraphicsItem>
 
-#include <algorithm>
 #include <cmath>
 
 namespace corvantis {
@@ -33,13 +31,6 @@ QRectF discAround(const QPointF &centre)
 QRectF lookAround(const QPointF &centre)
 {
     return discAround(centre).adjusted(-kLookMargin, -kLookMargin, kLookMargin, kLookMargin);
-}
-
-bool discMeets(const QPointF &centre, const QRectF &rect)
-{
-    const double x = std::clamp(centre.x(), rect.left(), rect.right());
-    const double y = std::clamp(centre.y(), rect.top(), rect.bottom());
-    return std::hypot(x - centre.x(), y - centre.y()) <= kHalf;
 }
 
 void drawHandle(QPainter &painter, const QPointF &centre)
@@ -68,7 +59,7 @@ void drawHandle(QPainter &painter, const QPointF &centre)
 
 } // namespace
 
-QRectF ResizeHandlesItem::Handle::rect() const
+QRectF ResizeHandle::rect() const
 {
     return discAround(centre);
 }
@@ -76,54 +67,18 @@ QRectF ResizeHandlesItem::Handle::rect() const
 ResizeHandlesItem::ResizeHandlesItem()
 {
     setAcceptedMouseButtons(Qt::LeftButton);
+    // Only the handles are under the pointer.
     setCursor(QCursor(Qt::SizeHorCursor));
-    // Paints only the handles in the part of the view drawn again.
-    setFlag(ItemUsesExtendedStyleOption);
 }
 
-void ResizeHandlesItem::setHandles(QList<Handle> handles)
+QRectF ResizeHandlesItem::drawnRect(const ResizeHandle &handle) const
 {
-    QRectF bounds;
-    for (const Handle &handle : std::as_const(handles))
-        bounds |= lookAround(handle.centre);
-    const std::optional<QList<QRectF>> changed =
-        changedDecorationRects(m_handles, handles, [](const Handle &handle) { return lookAround(handle.centre); });
-    if (bounds != m_bounds) {
-        prepareGeometryChange();
-        m_bounds = bounds;
-    }
-    m_handles = std::move(handles);
-    if (!changed)
-        update();
-    for (const QRectF &rect : changed.value_or(QList<QRectF>()))
-        update(rect);
+    return lookAround(handle.centre);
 }
 
-const ResizeHandlesItem::Handle *ResizeHandlesItem::handleAt(const QPointF &scenePoint) const
+QRectF ResizeHandlesItem::discRect(const ResizeHandle &handle) const
 {
-    for (auto it = m_handles.crbegin(); it != m_handles.crend(); ++it) {
-        if (it->opacity > 0 && discMeets(it->centre, QRectF(scenePoint, QSizeF(0, 0))))
-            return &*it;
-    }
-    return nullptr;
-}
-
-QRectF ResizeHandlesItem::boundingRect() const
-{
-    return m_bounds;
-}
-
-bool ResizeHandlesItem::contains(const QPointF &point) const
-{
-    return handleAt(point) != nullptr;
-}
-
-bool ResizeHandlesItem::collidesWithPath(const QPainterPath &path, Qt::ItemSelectionMode) const
-{
-    // The pointer's queries are points or one-pixel squares.
-    const QRectF area = path.controlPointRect();
-    return std::any_of(m_handles.cbegin(), m_handles.cend(),
-                       [&](const Handle &handle) { return handle.opacity > 0 && discMeets(handle.centre, area); });
+    return handle.opacity > 0 ? handle.rect() : QRectF();
 }
 
 const QPixmap &ResizeHandlesItem::look(qreal pixelRatio) const
@@ -147,7 +102,7 @@ void ResizeHandlesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
     const QPixmap &pixmap = look(ratio);
     const qreal opacity = painter->opacity();
-    for (const Handle &handle : std::as_const(m_handles)) {
+    for (const ResizeHandle &handle : decorations()) {
         const QRectF outer = lookAround(handle.centre);
         if (handle.opacity <= 0 || !outer.intersects(option->exposedRect))
             continue;
@@ -159,7 +114,7 @@ void ResizeHandlesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
 
 void ResizeHandlesItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    const Handle *handle = handleAt(event->scenePos());
+    const ResizeHandle *handle = decorationAt(event->scenePos());
     if (!handle) {
         event->ignore();
         return;

@@ -21,9 +21,9 @@ constexpr double kHeldOpacity = 0.7;
 
 } // namespace
 
-double resizedWidth(double start, double travel, ResizeHandlesItem::Edge edge)
+double resizedWidth(double start, double travel, ResizeHandle::Edge edge)
 {
-    const double width = std::abs(edge == ResizeHandlesItem::Edge::trailing ? start + 2 * travel : start - 2 * travel);
+    const double width = std::abs(edge == ResizeHandle::Edge::trailing ? start + 2 * travel : start - 2 * travel);
     return width > topic_metrics::minWidth ? width : topic_metrics::minWidth;
 }
 
@@ -58,12 +58,12 @@ TopicResizing::~TopicResizing()
     delete m_handles.data();
 }
 
-std::optional<ResizeHandlesItem::Handle> TopicResizing::handle(const QString &identifier,
-                                                                ResizeHandlesItem::Edge edge) const
+std::optional<ResizeHandle> TopicResizing::handle(const QString &identifier,
+                                                                ResizeHandle::Edge edge) const
 {
     if (!m_handles)
         return std::nullopt;
-    for (const ResizeHandlesItem::Handle &handle : m_handles->handles()) {
+    for (const ResizeHandle &handle : m_handles->decorations()) {
         if (handle.edge == edge && handle.topic && handle.topic->topic().identifier == identifier)
             return handle;
     }
@@ -90,13 +90,13 @@ double TopicResizing::band() const
     return topic_metrics::selectionPadding * (m_view && m_view->zoom() > 0 ? m_view->zoom() : 1);
 }
 
-void TopicResizing::appendHandles(QList<ResizeHandlesItem::Handle> &handles, TopicItem *topic) const
+void TopicResizing::appendHandles(QList<ResizeHandle> &handles, TopicItem *topic) const
 {
     const QRectF box = topic->frame().toQRectF();
     const bool isHeld = topic == m_topic && m_held;
-    for (const auto edge : {ResizeHandlesItem::Edge::leading, ResizeHandlesItem::Edge::trailing}) {
+    for (const auto edge : {ResizeHandle::Edge::leading, ResizeHandle::Edge::trailing}) {
         // Centred on the left or right edge of the selection band.
-        const double x = edge == ResizeHandlesItem::Edge::leading ? box.left() - band() : box.right() + band();
+        const double x = edge == ResizeHandle::Edge::leading ? box.left() - band() : box.right() + band();
         // While one handle is held the other gives way.
         const double opacity = !isHeld ? 1 : edge == *m_held ? kHeldOpacity : 0;
         handles.append({topic, edge, QPointF(x, box.center().y()), opacity});
@@ -109,7 +109,7 @@ void TopicResizing::refresh()
         return;
     const QRectF visible = visibleSceneRect(*m_view);
     const double reach = band() + ResizeHandlesItem::kSide / 2;
-    QList<ResizeHandlesItem::Handle> handles;
+    QList<ResizeHandle> handles;
     // The held topic keeps its handles, in view or not; the others must be
     // selected: they are looked up, not searched for.
     if (m_topic && m_held)
@@ -121,10 +121,10 @@ void TopicResizing::refresh()
                 appendHandles(handles, topic);
         });
     }
-    m_handles->setHandles(std::move(handles));
+    m_handles->setDecorations(std::move(handles));
 }
 
-void TopicResizing::begin(TopicItem *topic, ResizeHandlesItem::Edge edge, const QPointF &screenPosition)
+void TopicResizing::begin(TopicItem *topic, ResizeHandle::Edge edge, const QPointF &screenPosition)
 {
     const Canvas *canvas = m_context ? m_context->canvas() : nullptr;
     if (!topic || !canvas || canvas->isDragging() || topic->isEditingLabel())
@@ -152,10 +152,10 @@ void TopicResizing::follow(const QPointF &screenPosition)
     m_changed = true;
     m_topic->setResizeWidth(m_width);
     // Only the held topic's handles move.
-    QList<ResizeHandlesItem::Handle> handles = m_handles->handles();
-    handles.removeIf([this](const ResizeHandlesItem::Handle &handle) { return handle.topic == m_topic; });
+    QList<ResizeHandle> handles = m_handles->decorations();
+    handles.removeIf([this](const ResizeHandle &handle) { return handle.topic == m_topic; });
     appendHandles(handles, m_topic);
-    m_handles->setHandles(std::move(handles));
+    m_handles->setDecorations(std::move(handles));
 }
 
 void TopicResizing::commit()

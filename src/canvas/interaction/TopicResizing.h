@@ -19,7 +19,7 @@ class WindowContext;
 // from where it was pressed, from a width of `start`. The topic is centred,
 // so both edges move: the held edge stays under the pointer. Never below
 // the smallest topic width; no upper bound.
-double resizedWidth(double start, double travel, ResizeHandlesItem::Edge edge);
+double resizedWidth(double start, double travel, ResizeHandle::Edge edge);
 
 // The two resize handles on the left and right edges of each selected
 // topic, and the resize they drive. While a handle is held the other one is
@@ -36,7 +36,7 @@ public:
     ~TopicResizing() override;
 
     // The handle shown on this topic's edge, if any.
-    std::optional<ResizeHandlesItem::Handle> handle(const QString &identifier, ResizeHandlesItem::Edge edge) const;
+    std::optional<ResizeHandle> handle(const QString &identifier, ResizeHandle::Edge edge) const;
 
 private:
     void followSelection(const QSet<QString> &selection);
@@ -44,8 +44,8 @@ private:
     bool wantsHandles(const TopicItem &topic) const;
     // The selection band's margin on the screen.
     double band() const;
-    void appendHandles(QList<ResizeHandlesItem::Handle> &handles, TopicItem *topic) const;
-    void begin(TopicItem *topic, ResizeHandlesItem::Edge edge, const QPointF &screenPosition);
+    void appendHandles(QList<ResizeHandle> &handles, TopicItem *topic) const;
+    void begin(TopicItem *topic, ResizeHandle::Edge edge, const QPointF &screenPosition);
     void follow(const QPointF &screenPosition);
     void commit();
 
@@ -58,7 +58,7 @@ private:
 
     // The topic being resized and the edge held.
     QPointer<TopicItem> m_topic;
-    std::optional<ResizeHandlesItem::Edge> m_held;
+    std::optional<ResizeHandle::Edge> m_held;
     double m_startWidth = 0;
     double m_pressX = 0;
     double m_width = 0;

@@ -84,10 +84,10 @@ TopicToolbarLayer::~TopicToolbarLayer()
     delete m_toolbars.data();
 }
 
-std::optional<TopicToolbarsItem::Toolbar> TopicToolbarLayer::toolbar(const QString &identifier) const
+std::optional<TopicToolbar> TopicToolbarLayer::toolbar(const QString &identifier) const
 {
     if (m_toolbars) {
-        for (const TopicToolbarsItem::Toolbar &toolbar : m_toolbars->toolbars()) {
+        for (const TopicToolbar &toolbar : m_toolbars->decorations()) {
             if (toolbar.identifier == identifier)
                 return toolbar;
         }
@@ -95,11 +95,11 @@ std::optional<TopicToolbarsItem::Toolbar> TopicToolbarLayer::toolbar(const QStri
     return std::nullopt;
 }
 
-void TopicToolbarLayer::perform(const QString &identifier, TopicToolbarsItem::Button button)
+void TopicToolbarLayer::perform(const QString &identifier, TopicToolbar::Button button)
 {
     if (!m_context)
         return;
-    if (button == TopicToolbarsItem::Button::addChild)
+    if (button == TopicToolbar::Button::addChild)
         addChild(*m_context, identifier);
     else
         toggleFold(*m_context, identifier);
@@ -135,7 +135,7 @@ void TopicToolbarLayer::update()
         }
     }
     QSet<QString> shown;
-    QList<TopicToolbarsItem::Toolbar> toolbars;
+    QList<TopicToolbar> toolbars;
     for (qsizetype index : std::as_const(*m_candidates)) {
         const CanvasItem &item = canvas->items().at(index);
         if ((m_view && !visible.intersects(topicViewRect(item, zoom)))
@@ -152,11 +152,11 @@ void TopicToolbarLayer::update()
         toolbars.append({identifier,
                          topicToolbarSlot(topicViewRect(item, zoom), side(identifier, item, *canvas),
                                           scaledSize(kToolbarWidth)),
-                         isFolded ? TopicToolbarsItem::Button::unfold : TopicToolbarsItem::Button::addChild});
+                         isFolded ? TopicToolbar::Button::unfold : TopicToolbar::Button::addChild});
     }
     m_sides.removeIf([&shown](const auto &side) { return !shown.contains(side.key()); });
     if (m_toolbars)
-        m_toolbars->setToolbars(std::move(toolbars));
+        m_toolbars->setDecorations(std::move(toolbars));
 }
 
 void TopicToolbarLayer::addChild(WindowContext &context, const QString &identifier)

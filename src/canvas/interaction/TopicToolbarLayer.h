@@ -42,7 +42,7 @@ public:
     ~TopicToolbarLayer() override;
 
     // The toolbar shown for the topic, if any.
-    std::optional<TopicToolbarsItem::Toolbar> toolbar(const QString &identifier) const;
+    std::optional<TopicToolbar> toolbar(const QString &identifier) const;
 
     // Adds a child to the topic and opens its label 200 ms later; nothing
     // when the topic is not on the canvas.
@@ -52,7 +52,7 @@ public:
 
 private:
     void update();
-    void perform(const QString &identifier, TopicToolbarsItem::Button button);
+    void perform(const QString &identifier, TopicToolbar::Button button);
     CanvasItemLayout side(const QString &identifier, const CanvasItem &item, const Canvas &canvas);
 
     QPointer<QGraphicsView> m_view;

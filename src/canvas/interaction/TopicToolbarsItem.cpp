@@ -1,6 +1,5 @@
 #include "canvas/interaction/TopicToolbarsItem.h"
 
-#include "canvas/interaction/DecorationChanges.h"
 #include "canvas/view/CanvasColors.h"
 #include "platform/widgets/Icons.h"
 
@@ -21,19 +20,19 @@ namespace {
 // The symbols at the large scale.
 constexpr double kButtonSide = 24;
 
-QString symbolName(TopicToolbarsItem::Button button)
+QString symbolName(TopicToolbar::Button button)
 {
-    return button == TopicToolbarsItem::Button::addChild ? QStringLiteral("plus.circle.fill")
+    return button == TopicToolbar::Button::addChild ? QStringLiteral("plus.circle.fill")
                                                          : QStringLiteral("ellipsis.rectangle.fill");
 }
 
 // The symbols are filled shapes with their sign cut out; white laid under
 // them shows the sign white on the accent colour.
-QPainterPath underlay(TopicToolbarsItem::Button button, const QRectF &rect)
+QPainterPath underlay(TopicToolbar::Button button, const QRectF &rect)
 {
     QPainterPath path;
     const double unit = rect.width() / 16;
-    if (button == TopicToolbarsItem::Button::addChild)
+    if (button == TopicToolbar::Button::addChild)
         path.addEllipse(rect.adjusted(unit, unit, -unit, -unit));
     else
         path.addRoundedRect(QRectF(rect.left() + unit, rect.top() + 4 * unit, 14 * unit, 8 * unit), 2 * unit, 2 * unit);
@@ -41,7 +40,7 @@ QPainterPath underlay(TopicToolbarsItem::Button button, const QRectF &rect)
 }
 
 // One button as drawn, made once per look and size and then copied.
-QPixmap buttonPixmap(TopicToolbarsItem::Button button, const QColor &color, double side, qreal pixelRatio)
+QPixmap buttonPixmap(TopicToolbar::Button button, const QColor &color, double side, qreal pixelRatio)
 {
     const int pixels = int(std::ceil(side * pixelRatio));
     const QString key = QStringLiteral("topic-toolbar-button:%1:%2:%3").arg(int(button)).arg(color.rgba()).arg(pixels);
@@ -62,7 +61,7 @@ QPixmap buttonPixmap(TopicToolbarsItem::Button button, const QColor &color, doub
 
 } // namespace
 
-QRectF TopicToolbarsItem::Toolbar::buttonRect() const
+QRectF TopicToolbar::buttonRect() const
 {
     const double side = std::min({kButtonSide, slot.width(), slot.height()});
     return QRectF(slot.center().x() - side / 2, slot.center().y() - side / 2, side, side);
@@ -74,60 +73,6 @@ TopicToolbarsItem::TopicToolbarsItem()
     setAcceptedMouseButtons(Qt::LeftButton);
     // Only the buttons are under the pointer.
     setCursor(Qt::PointingHandCursor);
-    // Paints only the toolbars in the part of the view drawn again.
-    setFlag(ItemUsesExtendedStyleOption);
-}
-
-void TopicToolbarsItem::setToolbars(QList<Toolbar> toolbars)
-{
-    QRectF bounds;
-    for (const Toolbar &toolbar : std::as_const(toolbars))
-        bounds |= toolbar.buttonRect();
-    const std::optional<QList<QRectF>> changed =
-        changedDecorationRects(m_toolbars, toolbars, [](const Toolbar &toolbar) { return toolbar.buttonRect(); });
-    if (bounds != m_bounds) {
-        prepareGeometryChange();
-        m_bounds = bounds;
-    }
-    m_toolbars = std::move(toolbars);
-    if (!changed)
-        update();
-    for (const QRectF &rect : changed.value_or(QList<QRectF>()))
-        update(rect);
-}
-
-const TopicToolbarsItem::Toolbar *TopicToolbarsItem::toolbarAt(const QPointF &scenePoint) const
-{
-    for (auto it = m_toolbars.crbegin(); it != m_toolbars.crend(); ++it) {
-        const QRectF rect = it->buttonRect();
-        const QPointF offset = scenePoint - rect.center();
-        if (std::hypot(offset.x(), offset.y()) <= rect.width() / 2)
-            return &*it;
-    }
-    return nullptr;
-}
-
-QRectF TopicToolbarsItem::boundingRect() const
-{
-    return m_bounds;
-}
-
-bool TopicToolbarsItem::contains(const QPointF &point) const
-{
-    return toolbarAt(point) != nullptr;
-}
-
-bool TopicToolbarsItem::collidesWithPath(const QPainterPath &path, Qt::ItemSelectionMode) const
-{
-    // The pointer's queries are points or one-pixel squares.
-    const QRectF area = path.controlPointRect();
-    return std::any_of(m_toolbars.cbegin(), m_toolbars.cend(), [&](const Toolbar &toolbar) {
-        const QRectF rect = toolbar.buttonRect();
-        const QPointF centre = rect.center();
-        const double x = std::clamp(centre.x(), area.left(), area.right());
-        const double y = std::clamp(centre.y(), area.top(), area.bottom());
-        return std::hypot(x - centre.x(), y - centre.y()) <= rect.width() / 2;
-    });
 }
 
 void TopicToolbarsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
@@ -136,7 +81,7 @@ void TopicToolbarsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
     const QColor accent = accentColor();
     const QColor hovered = accent.darker(115);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const Toolbar &toolbar : std::as_const(m_toolbars)) {
+    for (const TopicToolbar &toolbar : decorations()) {
         const QRectF rect = toolbar.buttonRect();
         if (rect.isEmpty() || !rect.intersects(option->exposedRect))
             continue;
@@ -148,7 +93,7 @@ void TopicToolbarsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
 
 void TopicToolbarsItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    const Toolbar *toolbar = toolbarAt(event->scenePos());
+    const TopicToolbar *toolbar = decorationAt(event->scenePos());
     if (!toolbar) {
         event->ignore();
         return;
@@ -161,14 +106,14 @@ void TopicToolbarsItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void TopicToolbarsItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     const QString pressed = std::exchange(m_pressed, QString());
-    const Toolbar *toolbar = toolbarAt(event->scenePos());
+    const TopicToolbar *toolbar = decorationAt(event->scenePos());
     if (toolbar && toolbar->identifier == pressed)
         emit triggered(pressed, toolbar->button);
 }
 
 void TopicToolbarsItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
-    const Toolbar *toolbar = toolbarAt(event->scenePos());
+    const TopicToolbar *toolbar = decorationAt(event->scenePos());
     setHovered(toolbar ? toolbar->identifier : QString());
 }
 
@@ -188,7 +133,7 @@ void TopicToolbarsItem::setHovered(const QString &identifier)
 
 void TopicToolbarsItem::updateButton(const QString &identifier)
 {
-    for (const Toolbar &toolbar : std::as_const(m_toolbars)) {
+    for (const TopicToolbar &toolbar : decorations()) {
         if (!identifier.isEmpty() && toolbar.identifier == identifier)
             update(toolbar.buttonRect());
     }

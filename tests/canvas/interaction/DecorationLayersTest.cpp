@@ -1,7 +1,7 @@
 #include "canvas/interaction/InteractionDragFixture.h"
 
 #include "canvas/interaction/CanvasHitTest.h"
-#include "canvas/interaction/DecorationChanges.h"
+#include "canvas/interaction/DecorationLayerItem.h"
 #include "canvas/interaction/TopicToolbarLayer.h"
 
 #include <QGraphicsScene>
@@ -60,7 +60,7 @@ TEST_F(DecorationLayers, FollowTheSelectionOnTheSameTurnAsTheTint)
 {
     const auto shown = [this] {
         return std::tuple(view->topicItem(QStringLiteral("R1"))->isSelectionTinted(),
-                          resizing->handle(QStringLiteral("R1"), ResizeHandlesItem::Edge::leading).has_value(),
+                          resizing->handle(QStringLiteral("R1"), ResizeHandle::Edge::leading).has_value(),
                           interaction->toolbars()->toolbar(QStringLiteral("R1")).has_value());
     };
     ASSERT_EQ(shown(), std::tuple(false, false, false));
@@ -80,7 +80,7 @@ TEST_F(DecorationLayers, FollowTheSelectionOnTheSameTurnAsTheTint)
 TEST_F(DecorationLayers, AHandleIsItsTopicsAndTakesPressesBeforeTheTopicBelow)
 {
     select({"R1"});
-    const ResizeHandlesItem::Handle leading = *resizing->handle(QStringLiteral("R1"), ResizeHandlesItem::Edge::leading);
+    const ResizeHandle leading = *resizing->handle(QStringLiteral("R1"), ResizeHandle::Edge::leading);
     // Inside the box of R1 and inside the handle's disc.
     const QPoint overTheBox = at(QPointF(frame("R1").left() + 1, leading.centre.y()));
     ASSERT_LT(QLineF(view->mapToScene(overTheBox), leading.centre).length(), ResizeHandlesItem::kSide / 2);

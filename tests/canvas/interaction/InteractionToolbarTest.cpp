@@ -12,7 +12,7 @@ namespace {
 class InteractionToolbar : public InteractionFixture
 {
 protected:
-    std::optional<TopicToolbarsItem::Toolbar> toolbar(const QString &identifier) const
+    std::optional<TopicToolbar> toolbar(const QString &identifier) const
     {
         return interaction->toolbars()->toolbar(identifier);
     }
@@ -70,12 +70,12 @@ TEST_F(InteractionToolbar, ShownForSelectedAndFoldedTopics)
 {
     EXPECT_FALSE(toolbar("C"));
     ASSERT_TRUE(toolbar("R2"));
-    EXPECT_EQ(toolbar("R2")->button, TopicToolbarsItem::Button::unfold);
+    EXPECT_EQ(toolbar("R2")->button, TopicToolbar::Button::unfold);
 
     select(ids({"C", "R2"}));
     ASSERT_TRUE(toolbar("C"));
-    EXPECT_EQ(toolbar("C")->button, TopicToolbarsItem::Button::addChild);
-    EXPECT_EQ(toolbar("R2")->button, TopicToolbarsItem::Button::unfold);
+    EXPECT_EQ(toolbar("C")->button, TopicToolbar::Button::addChild);
+    EXPECT_EQ(toolbar("R2")->button, TopicToolbar::Button::unfold);
 
     canvas->setDragging(true);
     EXPECT_FALSE(toolbar("C"));

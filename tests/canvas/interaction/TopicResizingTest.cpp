@@ -7,7 +7,7 @@ using namespace corvantis::testing;
 
 namespace {
 
-using Edge = ResizeHandlesItem::Edge;
+using Edge = ResizeHandle::Edge;
 
 TEST(ResizedWidth, FollowsTheHeldEdgeAndNeverGoesBelowTheSmallestWidth)
 {
@@ -31,7 +31,7 @@ TEST(ResizedWidth, FollowsTheHeldEdgeAndNeverGoesBelowTheSmallestWidth)
 class TopicResizingTest : public InteractionDragFixture
 {
 protected:
-    std::optional<ResizeHandlesItem::Handle> handle(const char *name, Edge edge) const
+    std::optional<ResizeHandle> handle(const char *name, Edge edge) const
     {
         return resizing->handle(QString::fromLatin1(name), edge);
     }
