@@ -58,8 +58,7 @@ TopicResizing::~TopicResizing()
     delete m_handles.data();
 }
 
-std::optional<ResizeHandle> TopicResizing::handle(const QString &identifier,
-                                                                ResizeHandle::Edge edge) const
+std::optional<ResizeHandle> TopicResizing::handle(const QString &identifier, ResizeHandle::Edge edge) const
 {
     if (!m_handles)
         return std::nullopt;

@@ -37,8 +37,7 @@ QRectF topicToolbarSlot(const QRectF &topicRect, CanvasItemLayout side, double w
 }
 
 TopicToolbarLayer::TopicToolbarLayer(QGraphicsView *view, WindowContext *context, QObject *parent)
-    : QObject(parent), m_view(view), m_context(context),
-      m_toolbars(new TopicToolbarsItem)
+    : QObject(parent), m_view(view), m_context(context), m_toolbars(new TopicToolbarsItem)
 {
     m_toolbars->setZValue(kToolbarZ);
     if (QGraphicsScene *scene = view ? view->scene() : nullptr)
@@ -155,8 +154,7 @@ void TopicToolbarLayer::update()
                          isFolded ? TopicToolbar::Button::unfold : TopicToolbar::Button::addChild});
     }
     m_sides.removeIf([&shown](const auto &side) { return !shown.contains(side.key()); });
-    if (m_toolbars)
-        m_toolbars->setDecorations(std::move(toolbars));
+    m_toolbars->setDecorations(std::move(toolbars));
 }
 
 void TopicToolbarLayer::addChild(WindowContext &context, const QString &identifier)
