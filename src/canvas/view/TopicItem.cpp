@@ -26,6 +26,24 @@ constexpr double kTopicZ = 1;
 constexpr double kEditorZ = 0.5;
 // Text whose size on screen is under this many pixels is drawn as a bar.
 constexpr double kSmallestTextPixels = 4;
+// A box less tall than this on screen is drawn as two fills, its border's
+// and then its fill's, where a larger one is filled and its border stroked
+// (stroking costs many times a fill of the same pixels). No box is this small
+// from half the actual size up.
+constexpr double kSmallestDetailedBoxPixels = 16;
+
+// `over` laid over `under`, as two fills of the same shape lay them.
+QColor composed(const QColor &over, const QColor &under)
+{
+    const double alpha = over.alphaF() + under.alphaF() * (1 - over.alphaF());
+    if (alpha <= 0)
+        return Qt::transparent;
+    const auto channel = [&](double top, double bottom) {
+        return (top * over.alphaF() + bottom * under.alphaF() * (1 - over.alphaF())) / alpha;
+    };
+    return QColor::fromRgbF(channel(over.redF(), under.redF()), channel(over.greenF(), under.greenF()),
+                            channel(over.blueF(), under.blueF()), alpha);
+}
 
 std::optional<double> layoutWidthOf(const Topic &topic)
 {
@@ -282,6 +300,15 @@ struct TopicItem::PaintCache
     QPainterPath outline;
     std::optional<QPen> borderPen;
     TopicLabelStyle labelStyle;
+    // Made at the first paint of the box small on screen: the outlines of
+    // the box and of the inner edge of its border, and the fill over its base.
+    struct Small
+    {
+        QPainterPath box;
+        QPainterPath inner;
+        QColor fill;
+    };
+    std::optional<Small> small;
     // Laid out at the first paint that shows the text.
     std::optional<LabelLines> label;
 };
@@ -307,16 +334,29 @@ void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
         m_paintCache->labelStyle = TopicLabelStyle::of(topic);
     }
     PaintCache &cache = *m_paintCache;
-    if (!cache.shape.isLine) {
-        painter->fillPath(cache.outline, cache.shape.fillBaseColor);
-        painter->fillPath(cache.outline, cache.shape.fillColor);
+    const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    if (!cache.shape.isLine && cache.borderPen && cache.borderPen->style() == Qt::SolidLine
+        && scale * m_box.height() < kSmallestDetailedBoxPixels) {
+        if (!cache.small) {
+            const TopicShape &shape = cache.shape;
+            const double width = shape.borderWidth;
+            cache.small = PaintCache::Small{shape.path(outerFrame(m_box), m_box),
+                                            shape.path(outerFrame(m_box), m_box.adjusted(width, width, -width, -width)),
+                                            composed(shape.fillColor, shape.fillBaseColor)};
+        }
+        painter->fillPath(cache.small->box, cache.shape.borderColor);
+        painter->fillPath(cache.small->inner, cache.small->fill);
+    } else {
+        if (!cache.shape.isLine) {
+            painter->fillPath(cache.outline, cache.shape.fillBaseColor);
+            painter->fillPath(cache.outline, cache.shape.fillColor);
+        }
+        if (cache.borderPen)
+            painter->strokePath(cache.outline, *cache.borderPen);
     }
-    if (cache.borderPen)
-        painter->strokePath(cache.outline, *cache.borderPen);
     // While the editor is open it shows the text itself.
     if (isEditingLabel() || !isLabelShown() || editorLabel().isEmpty())
         return;
-    const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
     if (scale * cache.labelStyle.fontSize < kSmallestTextPixels) {
         // Too small to read: the text's place shows as a bar, as map views
         // draw it, with no need of its lines.
