@@ -1,7 +1,7 @@
 // What a frame of the real window costs: one repaint of the whole canvas
-// with 1,000 and with 10,000 topics in view, one repaint of the opened view
-// of the themed maps up to 100,000 topics (the same hundred-odd topics in
-// view at every size), and, with most of a themed map
+// with 1,000 and with 10,000 topics in view, one repaint of the themed maps
+// up to 100,000 topics at a quarter of the actual size (the same 170-odd
+// topics in view at every size), and, with most of a themed map
 // in view (four Zoom Out steps), selecting every topic and deselecting them
 // again until the window is idle. Opening the same themed maps in the same
 // run gives the figure the others are read against. All in process time,
@@ -27,7 +27,7 @@ namespace {
 // of the maps measured, up to 10,000.
 constexpr QSize kWindowSize(1600, 1000);
 const QString kFannedName = QStringLiteral("Fanned");
-constexpr int kStepsToWholeFannedMap = 3;
+constexpr int kStepsToQuarterSize = 3;
 constexpr int kZoomOutSteps = 4;
 
 Packages *packages = nullptr;
@@ -86,20 +86,21 @@ void BM_Repaint(benchmark::State &state)
     Session::Open open = session->open(packages->path(count, kFannedName), count);
     open.window->resize(kWindowSize);
     settle();
-    zoomOut(open, kStepsToWholeFannedMap);
+    zoomOut(open, kStepsToQuarterSize);
     if (topicsOnScreen(*open.view) != count)
         qFatal("the fanned map of %d topics is not all in view", count);
     measureRepaint(state, open);
 }
 
-// The themed map as opened: however large the map, about the same topics
-// are in view.
-void BM_RepaintAtOpen(benchmark::State &state)
+// The themed map at a quarter of the actual size: however large the map,
+// about the same topics are in view.
+void BM_RepaintThemedAtQuarter(benchmark::State &state)
 {
     const int count = int(state.range(0));
     Session::Open open = session->open(packages->path(count), count);
     open.window->resize(kWindowSize);
     settle();
+    zoomOut(open, kStepsToQuarterSize);
     measureRepaint(state, open);
 }
 
@@ -138,7 +139,7 @@ void BM_DeselectAllZoomedOut(benchmark::State &state)
 
 BENCHMARK(BM_OpenToFirstPaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_Repaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_RepaintAtOpen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RepaintThemedAtQuarter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_SelectAllZoomedOut)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_DeselectAllZoomedOut)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
