@@ -340,8 +340,10 @@ void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
         if (!cache.small) {
             const TopicShape &shape = cache.shape;
             const double width = shape.borderWidth;
+            // A border as wide as the box leaves no fill inside it.
+            const QRectF inner = m_box.adjusted(width, width, -width, -width);
             cache.small = PaintCache::Small{shape.path(outerFrame(m_box), m_box),
-                                            shape.path(outerFrame(m_box), m_box.adjusted(width, width, -width, -width)),
+                                            inner.isValid() ? shape.path(outerFrame(m_box), inner) : QPainterPath(),
                                             composed(shape.fillColor, shape.fillBaseColor)};
         }
         painter->fillPath(cache.small->box, cache.shape.borderColor);
