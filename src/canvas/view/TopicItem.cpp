@@ -5,6 +5,7 @@
 #include "canvas/view/CanvasNumbers.h"
 #include "canvas/view/LabelEditor.h"
 #include "canvas/view/TopicAccessoryItem.h"
+#include "canvas/view/TopicChildrenItem.h"
 #include "canvas/view/TopicImageItem.h"
 #include "canvas/view/TopicItemEnvironment.h"
 #include "canvas/view/TopicShape.h"
@@ -63,7 +64,7 @@ TopicItem::TopicItem(TopicItemEnvironment &environment, const Topic &topic, Topi
       m_environment(environment),
       m_proxy(CanvasItemProxy(topic)),
       m_binding(std::move(binding)),
-      m_children(environment, this, depth + 1),
+      m_children(environment, nullptr, depth + 1),
       m_depth(depth)
 {
     setFlag(ItemSendsGeometryChanges);
@@ -90,6 +91,7 @@ TopicItem::~TopicItem()
         m_environment.commitLabelLater(m_binding, m_transient->editorLabel);
     // The children go first, while this item is still whole.
     m_children.clear();
+    delete m_childrenItem;
 }
 
 void TopicItem::setTopic(const Topic &topic, const TopicBinding &binding)
@@ -124,9 +126,38 @@ void TopicItem::setTopic(const Topic &topic, const TopicBinding &binding)
     m_environment.frameChanged();
 }
 
+const TopicItem *TopicItem::parentTopicItem() const
+{
+    const QGraphicsItem *holder = parentItem();
+    return holder && holder->type() == TopicChildrenItem::Type ? qgraphicsitem_cast<const TopicItem *>(holder->parentItem())
+                                                               : nullptr;
+}
+
+QRectF TopicItem::reach() const
+{
+    QRectF drawn = boundingRect();
+    if (m_childrenItem)
+        drawn |= m_childrenItem->boundingRect();
+    // The editor may grow past the box while typing outruns the layout.
+    if (const LabelEditor *editor = labelEditor())
+        drawn |= editor->mapRectToParent(editor->boundingRect());
+    return drawn.translated(m_position);
+}
+
+void TopicItem::reachChanged()
+{
+    auto *holder = parentItem() && parentItem()->type() == TopicChildrenItem::Type
+                       ? static_cast<TopicChildrenItem *>(parentItem())
+                       : nullptr;
+    if (holder && holder->include(reach())) {
+        if (auto *parent = qgraphicsitem_cast<TopicItem *>(holder->parentItem()))
+            parent->reachChanged();
+    }
+}
+
 QPointF TopicItem::parentCentre(double &zoom) const
 {
-    if (const auto *parent = qgraphicsitem_cast<const TopicItem *>(parentItem())) {
+    if (const TopicItem *parent = parentTopicItem()) {
         const QPointF centre = parent->parentCentre(zoom);
         return centre + zoom * parent->m_position;
     }
@@ -393,8 +424,10 @@ void TopicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 
 QVariant TopicItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    if (change == ItemPositionHasChanged)
+    if (change == ItemPositionHasChanged) {
         m_position = value.toPointF();
+        reachChanged();
+    }
     if (change == ItemPositionHasChanged || change == ItemTransformHasChanged)
         m_environment.frameChanged();
     return QGraphicsObject::itemChange(change, value);
@@ -451,6 +484,7 @@ void TopicItem::relayout()
         m_imageItem->place(layout.image);
     if (LabelEditor *editor = labelEditor())
         editor->place(layout.label, layout.text);
+    reachChanged();
     update();
     m_environment.frameChanged();
 }
@@ -464,11 +498,23 @@ void TopicItem::applyPosition()
 void TopicItem::syncChildren()
 {
     // Deeper trees than a document may store are not shown.
-    if (m_proxy->topic.isFold() || !m_proxy->topic.children || m_depth >= plist::kMaxDepth) {
+    if (m_proxy->topic.isFold() || !m_proxy->topic.children || m_proxy->topic.children->isEmpty()
+        || m_depth >= plist::kMaxDepth) {
         m_children.clear();
+        delete std::exchange(m_childrenItem, nullptr);
         return;
     }
+    if (!m_childrenItem) {
+        m_childrenItem = new TopicChildrenItem(this);
+        m_children.setParentItem(m_childrenItem);
+    }
     m_children.sync(*m_proxy->topic.children, m_binding);
+    // Tight again: moved and removed children may have left the bounds wide.
+    QRectF reached;
+    for (const TopicItem *child : m_children.items())
+        reached |= child->reach();
+    m_childrenItem->reset(reached);
+    reachChanged();
 }
 
 void TopicItem::openEditor()

@@ -17,6 +17,7 @@
 namespace corvantis {
 
 class LabelEditor;
+class TopicChildrenItem;
 class TopicImageItem;
 class TopicItemEnvironment;
 
@@ -131,6 +132,12 @@ private:
     // The scene centre of the topic's parent (of the content for a root),
     // and the zoom.
     QPointF parentCentre(double &zoom) const;
+    // The item of the topic's parent; null for a root.
+    const TopicItem *parentTopicItem() const;
+    // What this topic and its shown subtree draw on, in its parent's
+    // coordinates; the parent's children item is told when it may have grown.
+    QRectF reach() const;
+    void reachChanged();
     void applyStyle();
     void relayout();
     void applyPosition();
@@ -154,6 +161,8 @@ private:
     // Made only while the topic shows an image: most topics have none.
     TopicImageItem *m_imageItem = nullptr;
     TopicItemList m_children;
+    // The parent of the children's items while any are shown.
+    TopicChildrenItem *m_childrenItem = nullptr;
     // The frame last reported; the report is made anew when the topic, its
     // place or its frame changed.
     mutable Rect m_reportedFrame;
