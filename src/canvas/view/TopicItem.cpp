@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
+
 namespace corvantis {
 
 namespace {
@@ -51,6 +53,13 @@ std::optional<double> layoutWidthOf(const Topic &topic)
     if (!topic.style || !topic.style->maxLayoutWidth)
         return std::nullopt;
     return drawableNumber(topic.style->maxLayoutWidth, topic_metrics::minWidth, 0, 1e5);
+}
+
+// Whether a topic at `depth` shows its children: deeper trees than a
+// document may store are not shown.
+bool showsChildren(const Topic &topic, int depth)
+{
+    return !topic.isFold() && topic.children && !topic.children->isEmpty() && depth < plist::kMaxDepth;
 }
 
 // The fields that change how the box is drawn, apart from the label text.
@@ -128,16 +137,22 @@ void TopicItem::setTopic(const Topic &topic, const TopicBinding &binding)
 
 const TopicItem *TopicItem::parentTopicItem() const
 {
-    const QGraphicsItem *holder = parentItem();
-    return holder && holder->type() == TopicChildrenItem::Type ? qgraphicsitem_cast<const TopicItem *>(holder->parentItem())
-                                                               : nullptr;
+    const QGraphicsItem *parent = parentItem();
+    if (parent && parent->type() == TopicChildrenItem::Type)
+        parent = parent->parentItem();
+    return qgraphicsitem_cast<const TopicItem *>(parent);
 }
 
 QRectF TopicItem::reach() const
 {
     QRectF drawn = boundingRect();
-    if (m_childrenItem)
+    if (m_childrenItem) {
         drawn |= m_childrenItem->boundingRect();
+    } else {
+        // Children that show none of their own: a handful of boxes.
+        for (const TopicItem *child : m_children.items())
+            drawn |= child->reach();
+    }
     // The editor may grow past the box while typing outruns the layout.
     if (const LabelEditor *editor = labelEditor())
         drawn |= editor->mapRectToParent(editor->boundingRect());
@@ -146,13 +161,17 @@ QRectF TopicItem::reach() const
 
 void TopicItem::reachChanged()
 {
-    auto *holder = parentItem() && parentItem()->type() == TopicChildrenItem::Type
-                       ? static_cast<TopicChildrenItem *>(parentItem())
-                       : nullptr;
-    if (holder && holder->include(reach())) {
-        if (auto *parent = qgraphicsitem_cast<TopicItem *>(holder->parentItem()))
-            parent->reachChanged();
+    // The children being brought in line are measured once they all are.
+    if (m_syncingChildren)
+        return;
+    QGraphicsItem *parent = parentItem();
+    if (parent && parent->type() == TopicChildrenItem::Type) {
+        if (!static_cast<TopicChildrenItem *>(parent)->include(reach()))
+            return;
+        parent = parent->parentItem();
     }
+    if (auto *topic = qgraphicsitem_cast<TopicItem *>(parent))
+        topic->reachChanged();
 }
 
 QPointF TopicItem::parentCentre(double &zoom) const
@@ -497,23 +516,35 @@ void TopicItem::applyPosition()
 
 void TopicItem::syncChildren()
 {
-    // Deeper trees than a document may store are not shown.
-    if (m_proxy->topic.isFold() || !m_proxy->topic.children || m_proxy->topic.children->isEmpty()
-        || m_depth >= plist::kMaxDepth) {
+    const Topic &topic = m_proxy->topic;
+    if (!showsChildren(topic, m_depth)) {
         m_children.clear();
         delete std::exchange(m_childrenItem, nullptr);
         return;
     }
-    if (!m_childrenItem) {
-        m_childrenItem = new TopicChildrenItem(this);
-        m_children.setParentItem(m_childrenItem);
+    // Children that show children of their own hang from an item that a
+    // paint far from them passes by; leaves hang from the topic itself, as
+    // one more item for each topic with children would cost memory and skip
+    // only a few boxes.
+    const bool deep = std::any_of(topic.children->cbegin(), topic.children->cend(),
+                                  [this](const Topic &child) { return showsChildren(child, m_depth + 1); });
+    if (deep != (m_childrenItem != nullptr)) {
+        TopicChildrenItem *holder = deep ? new TopicChildrenItem(this) : nullptr;
+        for (TopicItem *child : m_children.items())
+            child->setParentItem(holder ? static_cast<QGraphicsItem *>(holder) : this);
+        delete std::exchange(m_childrenItem, holder);
     }
-    m_children.sync(*m_proxy->topic.children, m_binding);
-    // Tight again: moved and removed children may have left the bounds wide.
-    QRectF reached;
-    for (const TopicItem *child : m_children.items())
-        reached |= child->reach();
-    m_childrenItem->reset(reached);
+    m_children.setParentItem(m_childrenItem ? static_cast<QGraphicsItem *>(m_childrenItem) : this);
+    m_syncingChildren = true;
+    m_children.sync(*topic.children, m_binding);
+    m_syncingChildren = false;
+    if (m_childrenItem) {
+        // Tight again: moved and removed children may have left the bounds wide.
+        QRectF reached;
+        for (const TopicItem *child : m_children.items())
+            reached |= child->reach();
+        m_childrenItem->reset(reached);
+    }
     reachChanged();
 }
 

@@ -161,7 +161,8 @@ private:
     // Made only while the topic shows an image: most topics have none.
     TopicImageItem *m_imageItem = nullptr;
     TopicItemList m_children;
-    // The parent of the children's items while any are shown.
+    // The parent of the children's items while some of them show children;
+    // else they hang from this item.
     TopicChildrenItem *m_childrenItem = nullptr;
     // The frame last reported; the report is made anew when the topic, its
     // place or its frame changed.
@@ -173,6 +174,7 @@ private:
     mutable bool m_reported = false;
     bool m_selectionTinted = false;
     bool m_onScreen = true;
+    bool m_syncingChildren = false;
 };
 
 } // namespace corvantis

@@ -330,5 +330,51 @@ TEST(CanvasViewTest, HostileNumbersAreDrawnSafely)
     EXPECT_EQ(harness.view->zoom(), 1);
 }
 
+// A paint and a hit test pass by a subtree whose bounds miss them; the bounds
+// follow a descendant moved or added far away, so it is still drawn and hit.
+TEST(CanvasViewTest, ADescendantMovedOrAddedFarAwayIsDrawnAndHit)
+{
+    Topic grandchild = labelled("G", "Grandchild", {200, 0});
+    Topic child = labelled("C", "Child", {250, 0}, std::nullopt, {grandchild});
+    Topic root = labelled("R", "Root", {0, 0}, std::nullopt, {child});
+    // Two far roots hold the scene open wide enough for the moves.
+    CanvasViewHarness harness(
+        documentWith({root, labelled("A", "Corner", {-6000, -4000}), labelled("B", "Corner", {6000, 4000})}),
+        QSize(400, 300));
+    QSignalSpy contentSize(&harness.canvas, &Canvas::contentSizeChanged);
+    harness.loaded();
+    ASSERT_TRUE(contentSize.wait(2000));
+    const auto drawnAndHit = [&](const QString &identifier) {
+        TopicItem *item = harness.item(identifier);
+        // The scene grows to the map once the frames are reported.
+        if (!QTest::qWaitFor([&] { return harness.view->sceneRect().contains(item->sceneBoundingRect()); }, 2000))
+            return false;
+        harness.view->centerOn(item);
+        const QImage shot = harness.view->grab().toImage();
+        const QRect text = harness.view->mapFromScene(item->mapToScene(item->topicLayout().text)).boundingRect();
+        bool inked = false;
+        for (int y = text.top(); y <= text.bottom(); ++y) {
+            for (int x = text.left(); x <= text.right(); ++x)
+                inked = inked || (shot.rect().contains(x, y) && shot.pixelColor(x, y) != QColor(Qt::white));
+        }
+        return inked && harness.view->items(text.center()).contains(item);
+    };
+    EXPECT_TRUE(drawnAndHit("G"));
+
+    harness.edit("G", [](Topic &topic) { topic.position = Point{4000, 3000}; });
+    EXPECT_TRUE(drawnAndHit("G"));
+    EXPECT_TRUE(drawnAndHit("R"));
+    // As a drag moves it, straight on the item.
+    harness.item("G")->setPos(-4000, 2500);
+    EXPECT_TRUE(drawnAndHit("G"));
+
+    harness.edit("G", [](Topic &topic) {
+        Topic far = labelled("F", "Far", {-3000, -2500}, QString("G"));
+        topic.children = QList<Topic>{far};
+    });
+    EXPECT_TRUE(drawnAndHit("F"));
+    EXPECT_TRUE(drawnAndHit("G"));
+}
+
 } // namespace
 } // namespace corvantis
