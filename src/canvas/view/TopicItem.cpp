@@ -159,6 +159,14 @@ QRectF TopicItem::reach() const
     return drawn.translated(m_position);
 }
 
+bool TopicItem::childrenMayMeet(const QRectF &sceneRect) const
+{
+    if (m_children.items().isEmpty())
+        return false;
+    // Leaves hang from their topic: there are few of them to look at.
+    return !m_childrenItem || m_childrenItem->sceneBoundingRect().intersects(sceneRect);
+}
+
 void TopicItem::reachChanged()
 {
     // The children being brought in line are measured once they all are.

@@ -54,6 +54,9 @@ public:
     // with the box unless the editor shows it.
     bool isLabelShown() const;
     const QList<TopicItem *> &childTopicItems() const { return m_children.items(); }
+    // Whether a shown descendant may meet the rectangle in scene
+    // coordinates: false only where the bounds of the subtree miss it.
+    bool childrenMayMeet(const QRectF &sceneRect) const;
 
     enum { Type = UserType + 1 };
     int type() const override { return Type; }

@@ -376,5 +376,35 @@ TEST(CanvasViewTest, ADescendantMovedOrAddedFarAwayIsDrawnAndHit)
     EXPECT_TRUE(drawnAndHit("G"));
 }
 
+// The items near a rectangle are found without a walk over the whole map,
+// and they are the same that a walk over every item finds.
+TEST(CanvasViewTest, TheItemsMeetingARectangleAreThoseAWalkOverAllFinds)
+{
+    QList<Topic> children;
+    for (int i = 0; i < 4; ++i) {
+        QList<Topic> grandchildren;
+        for (int j = 0; j < 3; ++j)
+            grandchildren.append(labelled(QStringLiteral("G%1%2").arg(i).arg(j), "Leaf", {300, (j - 1) * 80.0}));
+        children.append(labelled(QStringLiteral("C%1").arg(i), "Child", {400, (i - 1.5) * 1500}, std::nullopt, grandchildren));
+    }
+    Topic root = labelled("R", "Root", {0, 0}, std::nullopt, children);
+    CanvasViewHarness harness(documentWith({root, labelled("F", "Floating", {-900, 900})}), QSize(400, 300));
+    QSignalSpy contentSize(&harness.canvas, &Canvas::contentSizeChanged);
+    harness.loaded();
+    ASSERT_TRUE(contentSize.wait(2000));
+    const QRectF map = harness.view->sceneRect();
+    for (const QRectF &rect : {map, QRectF(map.center(), QSizeF(300, 200)), QRectF(map.center() + QPointF(500, 1400), QSizeF(600, 400)),
+                               QRectF(map.topLeft(), QSizeF(50, 50))}) {
+        QSet<QString> walked;
+        harness.view->forEachTopicItem([&](TopicItem *item) {
+            if (item->sceneBoundingRect().intersects(rect))
+                walked.insert(*item->topic().identifier);
+        });
+        QSet<QString> found;
+        harness.view->contentItem()->forEachItemMeeting(rect, [&](TopicItem *item) { found.insert(*item->topic().identifier); });
+        EXPECT_EQ(found, walked) << rect.x() << ", " << rect.y();
+    }
+}
+
 } // namespace
 } // namespace corvantis
