@@ -86,8 +86,9 @@ public:
 
     // Off screen the item and its image are drawn as having no
     // contents: Qt keeps a table of painted view rectangles (over 1 KB) for
-    // every item with contents that a paint visits, and without a scene index
-    // a paint visits every item. Topic items start on screen.
+    // every item with contents that a paint visits, and a paint visits every
+    // item of the subtrees whose bounds meet the view. Topic items start on
+    // screen.
     void setOnScreen(bool onScreen);
     bool isOnScreen() const { return m_onScreen; }
     void setSelectionTinted(bool tinted);
