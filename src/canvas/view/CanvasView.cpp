@@ -54,6 +54,21 @@ void forEachItem(const QList<TopicItem *> &items, const std::function<void(Topic
     }
 }
 
+// Takes the window activation events of a scene that no window shows any
+// more: Qt still sends a deactivation when a view lets go of its scene, and
+// the scene would pass it on to every item.
+class ActivationSink : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+    }
+};
+
 } // namespace
 
 CanvasView::CanvasView(WindowContext *context, QWidget *parent)
@@ -140,16 +155,23 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
 CanvasView::~CanvasView()
 {
     commitOpenEdits();
-    // Deleting the scene deletes the content first and then resets the
-    // scroll bars, whose handler would read the deleted content.
-    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
-        bar->disconnect(this);
     // The items lean on the environment, which goes with this object. The
     // view lets go of the scene first: a scene shown in a view tells the view
     // about every item it removes.
-    setScene(nullptr);
+    releaseScene();
     delete m_scene;
     m_scene = nullptr;
+}
+
+void CanvasView::releaseScene()
+{
+    // Letting go, and later deleting the scene, resets the scroll bars, whose
+    // handler would read the content that is going.
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
+        bar->disconnect(this);
+    if (m_scene && scene() == m_scene)
+        m_scene->installEventFilter(new ActivationSink(m_scene));
+    setScene(nullptr);
 }
 
 TopicItem *CanvasView::topicItem(const QString &identifier) const
