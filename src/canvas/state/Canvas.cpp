@@ -38,9 +38,29 @@ void Canvas::setSelection(const QSet<QString> &selection)
     selectionAssigned();
 }
 
+void applyRuns(QList<CanvasItem> &items, const QList<CanvasItemRun> &runs)
+{
+    for (const CanvasItemRun &run : runs)
+        replaceRange(items, run.start, run.replaced, run.items);
+}
+
 void Canvas::setItems(const QList<CanvasItem> &items)
 {
     m_items = items;
+    m_changedRuns.reset();
+    itemsReplaced();
+}
+
+void Canvas::replaceItems(const QList<CanvasItemRun> &runs)
+{
+    applyRuns(m_items, runs);
+    m_changedRuns = runs;
+    itemsReplaced();
+}
+
+void Canvas::itemsReplaced()
+{
+    ++m_itemsRevision;
     m_itemIndex.reset();
     emit itemsChanged(m_items);
     itemsStateAssigned();

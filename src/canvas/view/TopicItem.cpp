@@ -60,10 +60,16 @@ TopicItem::TopicItem(TopicItemEnvironment &environment, const Topic &topic, Topi
         relayout();
     }
     syncChildren();
+    // From now on its changes are told: those before are part of the change
+    // that made it.
+    m_built = true;
 }
 
 TopicItem::~TopicItem()
 {
+    // What happens to it while it goes (its editor losing the focus) is no
+    // change anyone looks at.
+    m_built = false;
     m_environment.removeItem(this);
     // Typing is kept when the view goes away mid-edit (an ancestor folded,
     // the topic moved or removed elsewhere): the text goes into the topic
@@ -101,10 +107,19 @@ void TopicItem::setTopic(const Topic &topic, const TopicBinding &binding)
         relayout();
     if (old.position != m_proxy->topic.position)
         applyPosition();
+    bool childrenChanged = false;
     if (moved || old.fold != m_proxy->topic.fold || old.children != m_proxy->topic.children)
-        syncChildren();
-    m_environment.frameChanged();
+        childrenChanged = syncChildren();
+    changed(childrenChanged);
 }
+
+void TopicItem::changed(bool subtree)
+{
+    if (m_built)
+        m_environment.itemChanged(this, subtree);
+}
+
+TopicItem *TopicItem::parentTopicItem() const { return qgraphicsitem_cast<TopicItem *>(parentItem()); }
 
 QPointF TopicItem::parentCentre(double &zoom) const
 {
@@ -233,10 +248,24 @@ void TopicItem::reloadImages()
         child->reloadImages();
 }
 
+bool TopicItem::isImageMissing() const
+{
+    return m_imageItem && m_imageItem->image().kind == TopicImage::Kind::sticker
+           && m_imageItem->image().stickerPath.isEmpty();
+}
+
 void TopicItem::reloadMissingImage()
 {
-    if (m_imageItem && m_imageItem->image().kind == TopicImage::Kind::sticker && m_imageItem->image().stickerPath.isEmpty())
+    if (isImageMissing())
         applyStyle();
+}
+
+CanvasItem TopicItem::reportedItem(const Rect &frame) const
+{
+    // A new frame alone keeps the proxy: only the topic makes it anew.
+    m_reported = true;
+    m_reportedFrame = frame;
+    return CanvasItem(m_binding, frame, m_proxy);
 }
 
 void TopicItem::appendCanvasItems(CanvasItemCollection &collection, const QPointF &parentCentre, double zoom) const
@@ -244,17 +273,27 @@ void TopicItem::appendCanvasItems(CanvasItemCollection &collection, const QPoint
     const QPointF centre = parentCentre + zoom * m_position;
     const Rect current = frameAt(centre, zoom);
     const qsizetype own = collection.items.size();
-    if (!m_reported || !(m_reportedFrame == current)) {
-        // A new frame alone keeps the proxy: only the topic makes it anew.
-        m_reported = true;
-        m_reportedFrame = current;
+    if (!m_reported || !(m_reportedFrame == current))
         collection.remade.append(own);
-    }
-    collection.items.append(CanvasItem(m_binding, current, m_proxy));
+    collection.items.append(reportedItem(current));
     collection.sources.append(this);
     const qsizetype childrenStart = collection.items.size();
     m_children.appendCanvasItems(collection, centre, zoom);
     combineInPlace(collection, own, childrenStart);
+    m_reportedCount = collection.items.size() - own;
+}
+
+CanvasItem TopicItem::reportOwnItem() const { return reportedItem(frame()); }
+
+void TopicItem::reportSubtree(CanvasItemCollection &collection) const
+{
+    const qsizetype before = m_reportedCount;
+    double zoom = 1;
+    const QPointF centre = parentCentre(zoom);
+    appendCanvasItems(collection, centre, zoom);
+    const qsizetype delta = m_reportedCount - before;
+    for (const TopicItem *ancestor = parentTopicItem(); ancestor && delta != 0; ancestor = ancestor->parentTopicItem())
+        ancestor->m_reportedCount += delta;
 }
 
 QRectF TopicItem::boundingRect() const { return outerFrame(m_box); }
@@ -353,8 +392,9 @@ QVariant TopicItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     if (change == ItemPositionHasChanged)
         m_position = value.toPointF();
+    // A move moves the shown descendants with the topic.
     if (change == ItemPositionHasChanged || change == ItemTransformHasChanged)
-        m_environment.frameChanged();
+        changed(true);
     return QGraphicsObject::itemChange(change, value);
 }
 
@@ -371,6 +411,7 @@ void TopicItem::applyStyle()
     } else {
         delete std::exchange(m_imageItem, nullptr);
     }
+    m_environment.setImageMissing(this, isImageMissing());
     if (LabelEditor *editor = labelEditor())
         editor->setLabelStyle(TopicLabelStyle::of(topic), editorTint(TopicShape::of(topic).fillColor));
     relayout();
@@ -410,7 +451,7 @@ void TopicItem::relayout()
     if (LabelEditor *editor = labelEditor())
         editor->place(layout.label, layout.text);
     update();
-    m_environment.frameChanged();
+    changed(false);
 }
 
 void TopicItem::applyPosition()
@@ -419,14 +460,15 @@ void TopicItem::applyPosition()
     setPos(drawableCoordinate(position.x), drawableCoordinate(position.y));
 }
 
-void TopicItem::syncChildren()
+bool TopicItem::syncChildren()
 {
     // Deeper trees than a document may store are not shown.
     if (m_proxy->topic.isFold() || !m_proxy->topic.children || m_depth >= plist::kMaxDepth) {
+        const bool shown = !m_children.items().isEmpty();
         m_children.clear();
-        return;
+        return shown;
     }
-    m_children.sync(*m_proxy->topic.children, m_binding);
+    return m_children.sync(*m_proxy->topic.children, m_binding);
 }
 
 void TopicItem::openEditor()

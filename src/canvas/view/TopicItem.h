@@ -53,6 +53,8 @@ public:
     // with the box unless the editor shows it.
     bool isLabelShown() const;
     const QList<TopicItem *> &childTopicItems() const { return m_children.items(); }
+    // The item of the parent topic; null for a root.
+    TopicItem *parentTopicItem() const;
 
     enum { Type = UserType + 1 };
     int type() const override { return Type; }
@@ -102,6 +104,14 @@ public:
     // as the reports of nested views are. `parentCentre` is the scene
     // position of its parent's centre (of the content's centre for a root).
     void appendCanvasItems(CanvasItemCollection &collection, const QPointF &parentCentre, double zoom) const;
+    // How many items this topic and its shown descendants added to the last
+    // report that reached them.
+    qsizetype reportedCount() const { return m_reportedCount; }
+    // This topic's item alone, as a report makes it.
+    CanvasItem reportOwnItem() const;
+    // Appends the items of this topic and its shown descendants, as a report
+    // makes them; the reported counts of its ancestors follow.
+    void reportSubtree(CanvasItemCollection &collection) const;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -134,7 +144,12 @@ private:
     void applyStyle();
     void relayout();
     void applyPosition();
-    void syncChildren();
+    // Whether the shown children came, went or changed places.
+    bool syncChildren();
+    // Tells the environment once the item is built.
+    void changed(bool subtree);
+    CanvasItem reportedItem(const Rect &frame) const;
+    bool isImageMissing() const;
     void openEditor();
     void closeEditor();
 
@@ -161,7 +176,9 @@ private:
     // topic items themselves.
     QPointF m_position;
     int m_depth;
+    mutable qsizetype m_reportedCount = 0;
     mutable bool m_reported = false;
+    bool m_built = false;
     bool m_selectionTinted = false;
     bool m_onScreen = true;
 };
