@@ -46,6 +46,7 @@ void applyRuns(QList<CanvasItem> &items, const QList<CanvasItemRun> &runs)
 
 void Canvas::setItems(const QList<CanvasItem> &items)
 {
+    holdWaitingItems();
     m_items = items;
     m_changedRuns.reset();
     itemsReplaced();
@@ -53,6 +54,7 @@ void Canvas::setItems(const QList<CanvasItem> &items)
 
 void Canvas::replaceItems(const QList<CanvasItemRun> &runs)
 {
+    holdWaitingItems();
     applyRuns(m_items, runs);
     m_changedRuns = runs;
     itemsReplaced();
@@ -118,6 +120,15 @@ void Canvas::setContentSize(const QSizeF &contentSize)
     emit contentSizeChanged(m_contentSize);
 }
 
+// The list waiting in the debounce is the current one until a busy state
+// changes the current one; only then is it kept apart (a list shared with the
+// canvas's would be copied whole on the next change).
+void Canvas::holdWaitingItems()
+{
+    if (isBusy() && m_itemsTimer.isActive() && !m_heldItems)
+        m_heldItems = m_items;
+}
+
 // Selection changes settle also while the canvas is busy.
 void Canvas::selectionAssigned()
 {
@@ -131,7 +142,7 @@ void Canvas::itemsStateAssigned()
 {
     if (isBusy())
         return;
-    m_pendingItems = m_items;
+    m_heldItems.reset();
     m_itemsTimer.start();
 }
 
@@ -152,7 +163,7 @@ void Canvas::deliverSelection()
 
 void Canvas::deliverSelectedItems()
 {
-    const QList<CanvasItem> settledItems = std::exchange(m_pendingItems, {});
+    const QList<CanvasItem> settledItems = m_heldItems ? *std::exchange(m_heldItems, std::nullopt) : m_items;
     m_debouncedSelectedItems = selectedItems(m_selection, settledItems);
     emit debouncedSelectedItemsChanged(m_debouncedSelectedItems);
 }

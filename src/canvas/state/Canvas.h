@@ -133,6 +133,7 @@ private:
     void deliverSelectedItems();
 
     QSet<QString> m_selection;
+    void holdWaitingItems();
     void itemsReplaced();
 
     QList<CanvasItem> m_items;
@@ -149,9 +150,10 @@ private:
     QSet<QString> m_debouncedSelection;
     QList<CanvasItem> m_debouncedSelectedItems;
 
-    // The values waiting in each debounce.
+    // The values waiting in each debounce; the item list only once the
+    // current one moved past it.
     QSet<QString> m_pendingSelection;
-    QList<CanvasItem> m_pendingItems;
+    std::optional<QList<CanvasItem>> m_heldItems;
 
     QTimer m_selectionTimer;
     QTimer m_itemsTimer;

@@ -27,13 +27,17 @@ void BranchItem::setItems(const QList<CanvasItem> &items)
     rebuild(previous);
 }
 
-void BranchItem::replaceItems(const QList<CanvasItem> &items, const QList<CanvasItemRun> &runs)
+void BranchItem::replaceItems(const QList<CanvasItemRun> &runs)
 {
     if (!m_unique) {
-        setItems(items);
+        const QList<CanvasItem> previous = m_items;
+        applyRuns(m_items, runs);
+        rebuild(previous);
         return;
     }
-    m_items = items;
+    // A list of its own, so that neither this one nor the canvas's is copied
+    // whole for a run.
+    applyRuns(m_items, runs);
     QRectF dirty;
     for (const CanvasItemRun &run : runs)
         applyRun(run, dirty);

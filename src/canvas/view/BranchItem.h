@@ -27,12 +27,12 @@ public:
 
     // The items to draw branches between, replaced as a whole.
     void setItems(const QList<CanvasItem> &items);
-    // The same items after the runs replaced some of the ones before (see
+    // The items after the runs replaced some of them (see
     // Canvas::replaceItems), each item of a run bearing an identifier no
     // other item bears, as the reported runs do: only the branches of the
     // new items, of their children and of items whose parent went are made
     // again.
-    void replaceItems(const QList<CanvasItem> &items, const QList<CanvasItemRun> &runs);
+    void replaceItems(const QList<CanvasItemRun> &runs);
     void setZoom(double zoom);
 
     // The branches as drawn, in item order.

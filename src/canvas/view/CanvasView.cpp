@@ -107,7 +107,7 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
         // The branches follow every new list, not the one current now.
         connect(canvas, &Canvas::itemsChanged, this, [this, canvas](const QList<CanvasItem> &items) {
             if (const QList<CanvasItemRun> *runs = canvas->changedRuns())
-                m_branches->replaceItems(items, *runs);
+                m_branches->replaceItems(*runs);
             else
                 m_branches->setItems(items);
             // The edited topic grows with its text.
