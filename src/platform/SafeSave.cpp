@@ -565,6 +565,8 @@ bool writeFolder(const QString &path, const FolderWriter &writer, QString *error
     FolderSave defaultTerms;
     FolderSave &save = terms ? *terms : defaultTerms;
     save.lockWasBusy = false;
+    save.changedElsewhere = false;
+    save.written.reset();
     const std::optional<QString> resolved = resolvedPackagePath(path);
     const QFileInfo targetInfo(resolved.value_or(QString()));
     const QString target = targetInfo.absoluteFilePath();
@@ -615,6 +617,12 @@ bool writeFolder(const QString &path, const FolderWriter &writer, QString *error
     }
     struct stat previous;
     const bool hadTarget = ::lstat(encoded(target).constData(), &previous) == 0;
+    if (hadTarget && save.expected && stampFolder(target) != save.expected) {
+        save.changedElsewhere = true;
+        //: Saving a mind map that another program changed since this window read or saved it; %1 is its file name.
+        setError(error, QCoreApplication::translate("SafeSave", "“%1” was changed by another program.").arg(name));
+        return discard();
+    }
     if (hadTarget && S_ISDIR(previous.st_mode))
         ::chmod(encoded(fresh).constData(), previous.st_mode & 07777);
 
@@ -639,6 +647,7 @@ bool writeFolder(const QString &path, const FolderWriter &writer, QString *error
         }
         return discard();
     }
+    save.written = stampFolder(target);
     // Until the folder is flushed the swap may not survive a crash; the backup
     // stays for recovery then.
     if (!syncFolder(folder, error, target))
@@ -682,9 +691,14 @@ bool recoverFolder(const QString &path, QString *error)
     return recoverHeld(*resolved, error);
 }
 
-void readFolder(const QString &path, const std::function<void()> &reader, LockWaiting waiting)
+std::optional<FolderStamp> readFolder(const QString &path, const std::function<void()> &reader, LockWaiting waiting)
 {
     const std::optional<QString> resolved = resolvedPackagePath(path);
+    const auto stampAndRead = [&] {
+        std::optional<FolderStamp> stamp = stampFolder(resolved.value_or(path));
+        reader();
+        return stamp;
+    };
     if (resolved) {
         const QFileInfo targetInfo(*resolved);
         PackageLock lock(targetInfo.absolutePath(), targetInfo.fileName());
@@ -693,11 +707,10 @@ void readFolder(const QString &path, const std::function<void()> &reader, LockWa
             // being read.
             if (QString error; !recoverHeld(*resolved, &error))
                 qWarning("%s", qPrintable(error));
-            reader();
-            return;
+            return stampAndRead();
         }
     }
-    reader();
+    return stampAndRead();
 }
 
 bool isLeftoverName(const QString &fileName)

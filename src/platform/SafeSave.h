@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FolderStamp.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -33,8 +35,18 @@ enum class LockWaiting { None, Blocking, Responsive };
 struct FolderSave
 {
     LockWaiting waiting = LockWaiting::Blocking;
+    // The package as the saver last read or wrote it. When given, a package
+    // found at the path in another state is not replaced: someone else
+    // changed it since. A package that is gone is written all the same.
+    std::optional<FolderStamp> expected = std::nullopt;
+
     // Set when the save failed because another save held the lock throughout.
     bool lockWasBusy = false;
+    // Set when the save failed because the package was not as `expected`.
+    bool changedElsewhere = false;
+    // The package as this save left it in place, for the next save's
+    // `expected`; also set when a failure came only after the swap.
+    std::optional<FolderStamp> written = std::nullopt;
 };
 
 // Replaces the folder (a document package) at `path` with one that `writer`
@@ -45,7 +57,9 @@ struct FolderSave
 // from elsewhere (the previous package) rather than written: it is written
 // out but not flushed on its own, as its data is already on disk.
 // On any failure the previous package stays whole at `path` and `error` says
-// why, naming the member concerned by its place in the package. A symbolic
+// why, naming the member concerned by its place in the package. The package
+// is compared with `terms.expected` under the lock, just before the swap: a
+// program that saves without the lock is noticed there too. A symbolic
 // link at `path` (or a chain of them) is resolved: its final target is
 // replaced, and a link that leads to no folder is refused. The save holds an
 // advisory lock beside the package for its whole run, waiting for one that
@@ -66,8 +80,10 @@ bool recoverFolder(const QString &path, QString *error = nullptr);
 // what an interrupted save left as recoverFolder does: a read never meets
 // another program's save between its two renames. Where the lock cannot be
 // had (a folder this user may not write to, a save outlasting the wait) the
-// reader runs all the same.
-void readFolder(const QString &path, const std::function<void()> &reader, LockWaiting waiting = LockWaiting::Blocking);
+// reader runs all the same. Gives the stamp of the package as it was when
+// `reader` began, for a later save to tell whether someone else changed it.
+std::optional<FolderStamp> readFolder(const QString &path, const std::function<void()> &reader,
+                                      LockWaiting waiting = LockWaiting::Blocking);
 
 // Whether a file name is one of the temporaries or backups above, which must
 // never be taken for a document.

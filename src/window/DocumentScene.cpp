@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -42,6 +43,47 @@ QString couldNotSave(const QString &documentName)
 {
     //: A mind map could not be saved; %1 is its name.
     return QCoreApplication::translate("DocumentScene", "“%1” could not be saved.").arg(documentName);
+}
+
+// How a save into a document's own package went.
+enum class SaveOutcome { saved, changedElsewhere, failed };
+
+SaveOutcome saveIntoPackage(DocumentSession &session, QString *reason)
+{
+    UserRequest asked;
+    if (session.save(reason, &asked.terms))
+        return SaveOutcome::saved;
+    return asked.terms.changedElsewhere ? SaveOutcome::changedElsewhere : SaveOutcome::failed;
+}
+
+// Writes the session's document as a new package beside its own, under
+// the first free name, leaving the session's package as it is.
+bool keepBeside(const DocumentSession &session, QString *reason)
+{
+    const QDir folder = QFileInfo(session.filePath()).dir();
+    for (int copy = 1; copy < 1000; ++copy) {
+        //: The name of a package kept beside one another program changed; %1
+        //: is the document's name, %2 a number from the second copy on.
+        const QString name = copy == 1
+                                 ? QCoreApplication::translate("DocumentScene", "%1 (unsaved changes)")
+                                       .arg(session.displayName())
+                                 : QCoreApplication::translate("DocumentScene", "%1 (unsaved changes %2)")
+                                       .arg(session.displayName())
+                                       .arg(copy);
+        const QString path = withPackageExtension(folder.filePath(name));
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            continue;
+        if (!writeDocumentPackage(session.model()->document(), path, reason))
+            return false;
+        qWarning("%s", qPrintable(QCoreApplication::translate("DocumentScene",
+                                                              "“%1” was changed by another program; this "
+                                                              "window’s version was saved as “%2”.")
+                                      .arg(QFileInfo(session.filePath()).fileName(), QFileInfo(path).fileName())));
+        return true;
+    }
+    if (reason)
+        *reason = QCoreApplication::translate("DocumentScene", "No free name is left beside it.");
+    return false;
 }
 
 } // namespace
@@ -107,9 +149,10 @@ DocumentWindow *DocumentScene::openDocument(const QString &path, QWidget *dialog
     }
     QString reason;
     std::optional<Document> document;
+    std::optional<SafeSave::FolderStamp> seen;
     {
         const UserRequest request;
-        document = readDocumentPackage(absolutePath, &reason, request.terms.waiting);
+        document = readDocumentPackage(absolutePath, &reason, request.terms.waiting, &seen);
     }
     if (!document) {
         //: A mind map could not be opened; %1 is its file name.
@@ -118,7 +161,7 @@ DocumentWindow *DocumentScene::openDocument(const QString &path, QWidget *dialog
                             reason);
         return nullptr;
     }
-    return addWindow(new DocumentSession(std::move(*document), absolutePath));
+    return addWindow(new DocumentSession(std::move(*document), absolutePath, std::move(seen)));
 }
 
 DocumentWindow *DocumentScene::chooseAndOpenDocument(QWidget *dialogParent)
@@ -138,6 +181,15 @@ DocumentWindow *DocumentScene::addWindow(DocumentSession *session)
     window->setCloseGuard([this](DocumentWindow &closing) { return mayClose(closing); });
     connect(session, &DocumentSession::autosaveFailed, window, [this, window](const QString &reason) {
         m_dialogs.showError(window, couldNotSave(window->session()->displayName()), reason);
+    });
+    connect(session, &DocumentSession::autosaveStopped, window, [this, window] {
+        //: Told once when a mind map is no longer saved automatically, as another program changed its file; %1 is its file name.
+        m_dialogs.showError(window, QCoreApplication::translate("DocumentScene", "“%1” was changed by another program.")
+                                        .arg(QFileInfo(window->session()->filePath()).fileName()),
+                            //: Below the news that another program changed a mind map's file.
+                            QCoreApplication::translate("DocumentScene", "Your changes are no longer saved automatically. "
+                                                                         "Save them to choose whether to replace the "
+                                                                         "other program’s version."));
     });
     connect(session, &DocumentSession::savedWithout, window, [this, window](const QStringList &leftOut) {
         //: A mind map was saved, but some of its image files could not be read; %1 is its name.
@@ -203,9 +255,29 @@ bool DocumentScene::save(DocumentWindow &window)
     if (session->isUntitled())
         return saveAs(window);
     QString reason;
-    if (UserRequest asked; session->save(&reason, &asked.terms))
+    switch (saveIntoPackage(*session, &reason)) {
+    case SaveOutcome::saved:
         return true;
+    case SaveOutcome::changedElsewhere:
+        return settleChangedPackage(window);
+    case SaveOutcome::failed:
+        break;
+    }
     m_dialogs.showError(&window, couldNotSave(session->displayName()), reason);
+    return false;
+}
+
+bool DocumentScene::settleChangedPackage(DocumentWindow &window)
+{
+    const QString path = window.session()->filePath();
+    switch (m_dialogs.askAboutChangedPackage(&window, QFileInfo(path).fileName())) {
+    case ChangedPackageChoice::replace:
+        return saveAt(window, path);
+    case ChangedPackageChoice::saveAs:
+        return saveAs(window);
+    case ChangedPackageChoice::cancel:
+        return false;
+    }
     return false;
 }
 
@@ -226,6 +298,12 @@ bool DocumentScene::saveAs(DocumentWindow &window)
                                 .arg(QFileInfo(path).fileName()));
         return false;
     }
+    return saveAt(window, path);
+}
+
+bool DocumentScene::saveAt(DocumentWindow &window, const QString &path)
+{
+    DocumentSession *session = window.session();
     QString reason;
     if (UserRequest asked; session->saveAs(path, &reason, &asked.terms))
         return true;
@@ -241,9 +319,14 @@ bool DocumentScene::mayClose(DocumentWindow &window)
         return true;
     if (!session->isUntitled()) {
         QString reason;
-        if (UserRequest asked; session->save(&reason, &asked.terms))
+        switch (saveIntoPackage(*session, &reason)) {
+        case SaveOutcome::saved:
             return true;
-        return m_dialogs.confirmCloseAfterFailedSave(&window, session->displayName(), reason);
+        case SaveOutcome::changedElsewhere:
+            return settleChangedPackage(window);
+        case SaveOutcome::failed:
+            return m_dialogs.confirmCloseAfterFailedSave(&window, session->displayName(), reason);
+        }
     }
     switch (m_dialogs.askAboutUnsavedChanges(&window, session->displayName())) {
     case UnsavedChangesChoice::save:
@@ -271,8 +354,19 @@ void DocumentScene::saveAllWithPackages()
         DocumentSession *session = window->session();
         if (session->isUntitled() || !session->isModified())
             continue;
-        if (QString reason; !session->save(&reason))
+        QString reason;
+        switch (saveIntoPackage(*session, &reason)) {
+        case SaveOutcome::saved:
+            break;
+        case SaveOutcome::changedElsewhere:
+            // Nobody is left to ask which version to keep, so both are.
+            if (keepBeside(*session, &reason))
+                break;
+            [[fallthrough]];
+        case SaveOutcome::failed:
             qWarning("%s %s", qPrintable(couldNotSave(session->displayName())), qPrintable(reason));
+            break;
+        }
     }
 }
 

@@ -37,7 +37,9 @@ public:
     // Asks for a package and opens it.
     DocumentWindow *chooseAndOpenDocument(QWidget *dialogParent = nullptr);
 
-    // Saves into the window's package; an untitled document asks where.
+    // Saves into the window's package; an untitled document asks where. A
+    // package that another program changed since the window last read or
+    // saved it is replaced, saved as another or left alone as the user says.
     bool save(DocumentWindow &window);
     // Asks where to save, then saves there.
     bool saveAs(DocumentWindow &window);
@@ -45,7 +47,8 @@ public:
     // stayed open (the user cancelled).
     bool closeAll();
     // Saves every document that has a package and unsaved changes, without
-    // asking anything (the program is ending).
+    // asking anything (the program is ending): a package another program
+    // changed is not replaced.
     void saveAllWithPackages();
 
     QList<DocumentWindow *> windows() const;
@@ -57,6 +60,10 @@ public:
 private:
     DocumentWindow *addWindow(DocumentSession *session);
     void installCommands(DocumentWindow &window);
+    // Writes the window's document to `path`, replacing what is there.
+    bool saveAt(DocumentWindow &window, const QString &path);
+    // Asks what to do with the window's package changed by another program.
+    bool settleChangedPackage(DocumentWindow &window);
     bool mayClose(DocumentWindow &window);
     QString nextUntitledName() const;
 

@@ -8,8 +8,13 @@
 
 namespace corvantis {
 
-DocumentSession::DocumentSession(Document document, const QString &filePath, QObject *parent)
-    : QObject(parent), m_model(std::move(document)), m_undoStack(m_model.undoStack()), m_filePath(filePath)
+DocumentSession::DocumentSession(Document document, const QString &filePath,
+                                 std::optional<SafeSave::FolderStamp> seenOnDisk, QObject *parent)
+    : QObject(parent),
+      m_model(std::move(document)),
+      m_undoStack(m_model.undoStack()),
+      m_filePath(filePath),
+      m_seenOnDisk(std::move(seenOnDisk))
 {
     m_autosave.setSingleShot(true);
     m_autosave.setInterval(kDefaultAutosaveDelay);
@@ -45,19 +50,42 @@ bool DocumentSession::save(QString *error, SafeSave::FolderSave *terms)
             *error = QCoreApplication::translate("DocumentScene", "The mind map has no file yet.");
         return false;
     }
-    return saveAs(m_filePath, error, terms);
+    SafeSave::FolderSave defaultTerms;
+    SafeSave::FolderSave &checked = terms ? *terms : defaultTerms;
+    checked.expected = m_seenOnDisk;
+    return write(m_filePath, error, checked);
 }
 
 bool DocumentSession::saveAs(const QString &path, QString *error, SafeSave::FolderSave *terms)
 {
+    SafeSave::FolderSave defaultTerms;
+    SafeSave::FolderSave &replacing = terms ? *terms : defaultTerms;
+    replacing.expected.reset();
+    return write(path, error, replacing);
+}
+
+bool DocumentSession::write(const QString &path, QString *error, SafeSave::FolderSave &terms)
+{
     QStringList leftOut;
-    if (!writeDocumentPackage(m_model.document(), path, error, terms, &leftOut))
+    const bool saved = writeDocumentPackage(m_model.document(), path, error, &terms, &leftOut);
+    // A failure that came after the swap still leaves this session's own
+    // package in place.
+    if (terms.written && (saved || path == m_filePath))
+        m_seenOnDisk = terms.written;
+    if (!saved) {
+        // What to do with it is for the user to say.
+        if (terms.changedElsewhere) {
+            m_autosaveStopped = true;
+            m_autosave.stop();
+        }
         return false;
+    }
     if (leftOut != m_toldLeftOut) {
         m_toldLeftOut = leftOut;
         if (!leftOut.isEmpty())
             emit savedWithout(leftOut);
     }
+    m_autosaveStopped = false;
     m_autosave.stop();
     m_undoStack->setClean();
     if (path != m_filePath) {
@@ -70,7 +98,7 @@ bool DocumentSession::saveAs(const QString &path, QString *error, SafeSave::Fold
 void DocumentSession::changed()
 {
     // Untitled documents wait for the user to choose a place.
-    if (!isUntitled() && isModified())
+    if (!isUntitled() && isModified() && !m_autosaveStopped)
         m_autosave.start();
     else
         m_autosave.stop();
@@ -84,10 +112,13 @@ void DocumentSession::autosave()
     QString reason;
     if (save(&reason, &terms))
         return;
-    if (terms.lockWasBusy)
+    if (terms.lockWasBusy) {
         m_autosave.start();
-    else
+    } else if (terms.changedElsewhere) {
+        emit autosaveStopped();
+    } else {
         emit autosaveFailed(reason);
+    }
 }
 
 } // namespace corvantis

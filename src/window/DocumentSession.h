@@ -14,15 +14,19 @@ namespace corvantis {
 // untitled document), whether it has unsaved changes (the undo stack is away
 // from its clean state), and the automatic save of a document that has a
 // package, a few quiet seconds after each change. An untitled document is
-// never saved automatically: it is written only where the user chooses.
+// never saved automatically: it is written only where the user chooses. A
+// package that another program changed on disk since this session last
+// read or wrote it is never replaced by a save into it, only by a save as.
 class DocumentSession : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int kDefaultAutosaveDelay = 3000;
 
-    // An untitled document when `filePath` is empty.
-    DocumentSession(Document document, const QString &filePath, QObject *parent = nullptr);
+    // An untitled document when `filePath` is empty. `seenOnDisk` is the
+    // package as the document was read from it.
+    DocumentSession(Document document, const QString &filePath,
+                    std::optional<SafeSave::FolderStamp> seenOnDisk = std::nullopt, QObject *parent = nullptr);
     ~DocumentSession() override;
 
     DocumentModel *model() { return &m_model; }
@@ -36,11 +40,14 @@ public:
     QString displayName() const;
     void setUntitledName(const QString &name) { m_untitledName = name; }
 
-    // Writes the document into its package. Fails for an untitled document.
-    // `terms` say how to meet another program's save of the package.
+    // Writes the document into its package. Fails for an untitled document,
+    // and leaves a package that another program changed since as it is
+    // (`terms->changedElsewhere` tells); no automatic save follows then
+    // until a save goes through. `terms` say how to meet another program's
+    // save of the package.
     bool save(QString *error = nullptr, SafeSave::FolderSave *terms = nullptr);
-    // Writes the document into the package at `path`, which then becomes
-    // the document's package.
+    // Writes the document into the package at `path`, replacing whatever
+    // package is there, which then becomes the document's package.
     bool saveAs(const QString &path, QString *error = nullptr, SafeSave::FolderSave *terms = nullptr);
 
     // Milliseconds of quiet after a change before the automatic save.
@@ -58,8 +65,12 @@ signals:
     // another program saving the package never waits for it: it tries again
     // after the next quiet pause.)
     void autosaveFailed(const QString &reason);
+    // An automatic save found the package changed by another program and
+    // replaced nothing; no automatic save follows until a save goes through.
+    void autosaveStopped();
 
 private:
+    bool write(const QString &path, QString *error, SafeSave::FolderSave &terms);
     void changed();
     void autosave();
 
@@ -67,8 +78,11 @@ private:
     QUndoStack *const m_undoStack;
     QString m_filePath;
     QString m_untitledName;
+    // The package as this session last read or wrote it.
+    std::optional<SafeSave::FolderStamp> m_seenOnDisk;
     QStringList m_toldLeftOut;
     QTimer m_autosave;
+    bool m_autosaveStopped = false;
 };
 
 } // namespace corvantis

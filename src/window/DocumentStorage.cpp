@@ -91,10 +91,14 @@ std::optional<Document> readUnderLock(const QString &path, QString *error)
 
 } // namespace
 
-std::optional<Document> readDocumentPackage(const QString &path, QString *error, SafeSave::LockWaiting waiting)
+std::optional<Document> readDocumentPackage(const QString &path, QString *error, SafeSave::LockWaiting waiting,
+                                            std::optional<SafeSave::FolderStamp> *seen)
 {
     std::optional<Document> document;
-    SafeSave::readFolder(path, [&] { document = readUnderLock(path, error); }, waiting);
+    const std::optional<SafeSave::FolderStamp> stamp =
+        SafeSave::readFolder(path, [&] { document = readUnderLock(path, error); }, waiting);
+    if (seen)
+        *seen = stamp;
     return document;
 }
 

@@ -16,9 +16,12 @@ namespace corvantis {
 // what an interrupted save left beside it (a half-written copy is removed; a
 // package found only as its backup is put back), then reads the folder
 // within the package limits and decodes the document. On failure, `error`
-// says why; the package itself is never changed by reading it.
+// says why; the package itself is never changed by reading it. `seen`, when
+// given, is set to the package as read, for a later save to tell whether
+// another program changed it since.
 std::optional<Document> readDocumentPackage(const QString &path, QString *error = nullptr,
-                                            SafeSave::LockWaiting waiting = SafeSave::LockWaiting::Blocking);
+                                            SafeSave::LockWaiting waiting = SafeSave::LockWaiting::Blocking,
+                                            std::optional<SafeSave::FolderStamp> *seen = nullptr);
 
 // Saves the document as the package at `path`: the whole package is built
 // first, so a document that cannot be encoded leaves the disk untouched;

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -92,10 +94,14 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         package = dir.filePath("Map.corvantis");
+        makePackage();
+        before = tree(package);
+    }
+    void makePackage()
+    {
         QDir().mkpath(package + "/Resources");
         writeBytes(package + "/Info.plist", "old info");
         writeBytes(package + "/Resources/IMAGE", "old image");
-        before = tree(package);
     }
     void TearDown() override { SafeSave::setFailingStepForTesting(std::nullopt); }
 
@@ -362,5 +368,88 @@ TEST_F(PackageSafeSave, LinkedFileThatMayNotBeReadIsSaved)
     ASSERT_TRUE(SafeSave::writeFolder(package, linkingTheImage, &error)) << error.toStdString();
     ASSERT_EQ(::chmod(QFile::encodeName(image).constData(), 0644), 0);
     EXPECT_EQ(tree(package), (QMap<QString, QByteArray>{{"Resources/", {}}, {"Resources/IMAGE", "old image"}}));
+    EXPECT_EQ(names(dir.path()), QStringList{"Map.corvantis"});
+}
+
+// What another program may do between this program's read of a package
+// and its save: only what touches the package itself keeps the save from
+// replacing it; a package moved away is written anew where it was.
+TEST_F(PackageSafeSave, SaveLeavesAPackageChangedElsewhereAsItIs)
+{
+    struct Change
+    {
+        const char *what;
+        std::function<void()> change;
+        bool noticed;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, false},
+        {"a file written beside the package", [&] { writeBytes(dir.filePath("Notes.txt"), "notes"); }, false},
+        {"the package moved away", [&] { ASSERT_TRUE(QDir().rename(package, dir.filePath("Moved"))); }, false},
+        {"an image added by hand", [&] { writeBytes(package + "/Resources/ADDED", "added"); }, true},
+        {"an image removed", [&] { ASSERT_TRUE(QFile::remove(package + "/Resources/IMAGE")); }, true},
+        {"a member rewritten in place", [&] { writeBytes(package + "/Info.plist", "rewritten info"); }, true},
+        {"a member replaced by a copy of itself",
+         [&] {
+             writeBytes(dir.filePath("copy"), "old info");
+             ASSERT_TRUE(::rename(QFile::encodeName(dir.filePath("copy")).constData(),
+                                  QFile::encodeName(package + "/Info.plist").constData()) == 0);
+         },
+         true},
+        {"another save of the package",
+         [&] { ASSERT_TRUE(SafeSave::writeFolder(package, writing({{"Info.plist", "theirs"}}))); }, true},
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.what);
+        QDir(package).removeRecursively();
+        QDir(dir.filePath("Moved")).removeRecursively();
+        makePackage();
+        const std::optional<SafeSave::FolderStamp> seen = SafeSave::readFolder(package, [] {});
+        ASSERT_TRUE(seen);
+        change.change();
+        const QMap<QString, QByteArray> onDisk = tree(package);
+
+        SafeSave::FolderSave terms{.expected = seen};
+        QString error;
+        EXPECT_EQ(SafeSave::writeFolder(package, writing(replacement), &error, &terms), !change.noticed);
+        EXPECT_EQ(terms.changedElsewhere, change.noticed);
+        EXPECT_FALSE(terms.lockWasBusy);
+        QStringList besides = names(dir.path());
+        besides.removeAll("Notes.txt");
+        besides.removeAll("Moved");
+        EXPECT_EQ(besides, QStringList{"Map.corvantis"});
+        if (change.noticed) {
+            EXPECT_EQ(error, "“Map.corvantis” was changed by another program.");
+            EXPECT_EQ(tree(package), onDisk);
+            EXPECT_FALSE(terms.written);
+            continue;
+        }
+        EXPECT_EQ(tree(package), replacement);
+        // The package as written is what the next save expects: a save of
+        // one's own is never taken for another program's.
+        ASSERT_TRUE(terms.written);
+        EXPECT_EQ(terms.written, SafeSave::stampFolder(package));
+        SafeSave::FolderSave next{.expected = terms.written};
+        const QMap<QString, QByteArray> second{{"Info.plist", "second"}};
+        EXPECT_TRUE(SafeSave::writeFolder(package, writing(second), &error, &next)) << error.toStdString();
+        EXPECT_EQ(tree(package), second);
+    }
+}
+
+TEST_F(PackageSafeSave, AChangeWhileTheSaveWritesIsNoticedBeforeTheSwap)
+{
+    // Another program that takes no lock adds an image while the new package
+    // is being written.
+    const std::optional<SafeSave::FolderStamp> seen = SafeSave::readFolder(package, [] {});
+    const SafeSave::FolderWriter slowWriter = [&](const QString &folder, QString *error) {
+        writeBytes(package + "/Resources/ADDED", "added");
+        return writing(replacement)(folder, error);
+    };
+    SafeSave::FolderSave terms{.expected = seen};
+    EXPECT_FALSE(SafeSave::writeFolder(package, slowWriter, nullptr, &terms));
+    EXPECT_TRUE(terms.changedElsewhere);
+    QMap<QString, QByteArray> withTheirs = before;
+    withTheirs.insert("Resources/ADDED", "added");
+    EXPECT_EQ(tree(package), withTheirs);
     EXPECT_EQ(names(dir.path()), QStringList{"Map.corvantis"});
 }

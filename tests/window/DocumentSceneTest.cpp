@@ -6,6 +6,7 @@
 #include "canvas/view/TopicItem.h"
 #include "document/DocumentModel.h"
 #include "document/PackageFolder.h"
+#include "document/ResourceManager.h"
 #include "platform/plist/Plist.h"
 #include "platform/widgets/Animations.h"
 #include "window/Application.h"
@@ -373,6 +374,146 @@ TEST_F(DocumentSceneTest, SaveWaitsForAHeldLockWhileTheWindowGoesOn)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(savedZoom(path), 4.0);
     EXPECT_TRUE(script.errors.isEmpty()) << script.errors.join('\n').toStdString();
+}
+
+// Two programs with one package open: the fixture's scene and one more.
+class TwoProgramsTest : public testing::SceneFixture
+{
+protected:
+    DocumentScene &otherProgram()
+    {
+        if (!m_other)
+            m_other = std::make_unique<DocumentScene>(*otherStore.preferences, otherScript.dialogs());
+        return *m_other;
+    }
+
+    // The package open in this program's window, after which the other
+    // program adds an image to it and saves it.
+    DocumentWindow *openedBeforeTheirSave()
+    {
+        path = copyFixture(QStringLiteral("binary.corvantis"), folder);
+        DocumentWindow *window = scene().openDocument(path);
+        DocumentWindow *theirWindow = otherProgram().openDocument(path);
+        EXPECT_TRUE(window && theirWindow);
+        const std::optional<QString> name =
+            theirWindow->session()->model()->document().resourceManager->addResource("their picture");
+        EXPECT_TRUE(name && otherProgram().save(*theirWindow));
+        theirImage = path + "/Resources/" + name.value_or(QString());
+        return window;
+    }
+
+    QString path;
+    QString theirImage;
+    testing::TemporaryPreferences otherStore;
+    testing::ScriptedDialogs otherScript;
+
+private:
+    std::unique_ptr<DocumentScene> m_other;
+};
+
+TEST_F(TwoProgramsTest, SaveOverAnotherProgramsSaveAsksFirst)
+{
+    scene().setAutosaveDelay(10);
+    DocumentWindow *window = openedBeforeTheirSave();
+    ASSERT_TRUE(window);
+    zoomTo(*window, 3.0);
+
+    // Cancelled: both the package and the edited document stay as they are,
+    // and the autosave that was due does not come to ask again.
+    EXPECT_FALSE(scene().save(*window));
+    EXPECT_EQ(script.questions, QStringList{"changed binary.corvantis"});
+    EXPECT_TRUE(QFileInfo::exists(theirImage));
+    EXPECT_NE(savedZoom(path), 3.0);
+    EXPECT_TRUE(window->session()->isModified());
+    EXPECT_FALSE(window->session()->isAutosavePending());
+
+    // Closing asks too; cancelled, the window stays.
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(script.questions.size(), 2);
+    EXPECT_TRUE(QFileInfo::exists(theirImage));
+
+    // Replaced as the user says; from then on this window's saves are its own.
+    script.changedPackageChoice = ChangedPackageChoice::replace;
+    EXPECT_TRUE(scene().save(*window));
+    EXPECT_EQ(savedZoom(path), 3.0);
+    EXPECT_FALSE(QFileInfo::exists(theirImage));
+    zoomTo(*window, 4.0);
+    EXPECT_TRUE(scene().save(*window));
+    EXPECT_EQ(savedZoom(path), 4.0);
+    EXPECT_EQ(script.questions.size(), 3);
+    EXPECT_TRUE(script.errors.isEmpty()) << script.errors.join('\n').toStdString();
+}
+
+TEST_F(TwoProgramsTest, SaveAsKeepsTheOtherProgramsPackage)
+{
+    DocumentWindow *window = openedBeforeTheirSave();
+    ASSERT_TRUE(window);
+    zoomTo(*window, 3.0);
+    script.changedPackageChoice = ChangedPackageChoice::saveAs;
+    script.savePath = folder.filePath("mine");
+    EXPECT_TRUE(scene().save(*window));
+    EXPECT_EQ(script.questions, (QStringList{"changed binary.corvantis", "save as binary.corvantis"}));
+    EXPECT_EQ(window->session()->filePath(), folder.filePath("mine.corvantis"));
+    EXPECT_EQ(savedZoom(folder.filePath("mine.corvantis")), 3.0);
+    EXPECT_TRUE(QFileInfo::exists(theirImage));
+    EXPECT_NE(savedZoom(path), 3.0);
+}
+
+TEST_F(TwoProgramsTest, AutosaveStopsAtAPackageChangedElsewhere)
+{
+    scene().setAutosaveDelay(10);
+    DocumentWindow *window = openedBeforeTheirSave();
+    ASSERT_TRUE(window);
+    zoomTo(*window, 3.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !script.errors.isEmpty(); }, 2000));
+    EXPECT_EQ(script.errors.size(), 1);
+    EXPECT_TRUE(script.errors.first().startsWith("“binary.corvantis” was changed by another program."))
+        << script.errors.first().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(theirImage));
+    EXPECT_TRUE(window->session()->isModified());
+
+    // Told once: later edits are not saved automatically.
+    zoomTo(*window, 4.0);
+    EXPECT_FALSE(window->session()->isAutosavePending());
+    QTest::qWait(50);
+    EXPECT_EQ(script.errors.size(), 1);
+    EXPECT_NE(savedZoom(path), 4.0);
+    EXPECT_TRUE(script.questions.isEmpty());
+    // Nor is it replaced as the program ends: this window's version is kept
+    // beside it, and a second ending keeps another.
+    scene().saveAllWithPackages();
+    EXPECT_TRUE(QFileInfo::exists(theirImage));
+    const QString kept = QFileInfo(path).dir().filePath("binary (unsaved changes).corvantis");
+    EXPECT_EQ(savedZoom(kept), 4.0);
+    EXPECT_EQ(window->session()->filePath(), path);
+    zoomTo(*window, 4.5);
+    scene().saveAllWithPackages();
+    EXPECT_EQ(savedZoom(kept), 4.0);
+    EXPECT_EQ(savedZoom(QFileInfo(path).dir().filePath("binary (unsaved changes 2).corvantis")), 4.5);
+    EXPECT_NE(savedZoom(path), 4.5);
+
+    // A save the user asks for settles it, and autosave goes on.
+    script.changedPackageChoice = ChangedPackageChoice::replace;
+    EXPECT_TRUE(scene().save(*window));
+    EXPECT_EQ(script.questions, QStringList{"changed binary.corvantis"});
+    zoomTo(*window, 5.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->session()->isModified(); }, 2000));
+    EXPECT_EQ(savedZoom(path), 5.0);
+    EXPECT_EQ(script.errors.size(), 1);
+}
+
+TEST_F(TwoProgramsTest, AWindowOpenedAfterTheOtherSaveSavesWithoutAsking)
+{
+    DocumentWindow *window = openedBeforeTheirSave();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->close());
+    window = scene().openDocument(path);
+    ASSERT_TRUE(window);
+    zoomTo(*window, 3.0);
+    EXPECT_TRUE(scene().save(*window));
+    EXPECT_TRUE(script.questions.isEmpty());
+    EXPECT_EQ(savedZoom(path), 3.0);
+    EXPECT_TRUE(QFileInfo::exists(theirImage));
 }
 
 TEST_F(DocumentSceneTest, QuitStopsAtTheFirstWindowThatStaysOpen)

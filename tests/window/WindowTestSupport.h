@@ -82,6 +82,7 @@ struct ScriptedDialogs
     std::optional<QString> savePath;
     UnsavedChangesChoice unsavedChoice = UnsavedChangesChoice::cancel;
     bool closeAfterFailedSave = false;
+    ChangedPackageChoice changedPackageChoice = ChangedPackageChoice::cancel;
 
     QStringList errors;
     QStringList questions;
@@ -101,6 +102,10 @@ struct ScriptedDialogs
         dialogs.confirmCloseAfterFailedSave = [this](QWidget *, const QString &name, const QString &reason) {
             questions.append(QStringLiteral("failed ") + name + QStringLiteral(": ") + reason);
             return closeAfterFailedSave;
+        };
+        dialogs.askAboutChangedPackage = [this](QWidget *, const QString &fileName) {
+            questions.append(QStringLiteral("changed ") + fileName);
+            return changedPackageChoice;
         };
         dialogs.showError = [this](QWidget *, const QString &message, const QString &reason) {
             errors.append(message + QStringLiteral(" / ") + reason);

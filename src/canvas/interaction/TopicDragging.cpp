@@ -4,7 +4,7 @@
 #include "canvas/interaction/CanvasHitTest.h"
 #include "canvas/state/CanvasSides.h"
 #include "canvas/view/CanvasView.h"
-#include "canvas/interaction/ResizeHandleItem.h"
+#include "canvas/interaction/ResizeHandlesItem.h"
 #include "canvas/view/TopicItem.h"
 #include "document/DocumentModel.h"
 #include "canvas/state/WindowContext.h"
@@ -98,7 +98,7 @@ bool TopicDragging::press(const QPoint &position, bool doubleClick)
     m_topic.clear();
     const TopicHit hit = topicHitAt(*m_view, position);
 
-    if (!hit.topic || qgraphicsitem_cast<ResizeHandleItem *>(hit.part))
+    if (!hit.topic || qgraphicsitem_cast<ResizeHandlesItem *>(hit.part))
         return swallow;
     const std::optional<QString> &identifier = hit.topic->topic().identifier;
     Canvas *canvas = m_context->canvas();

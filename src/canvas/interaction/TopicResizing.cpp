@@ -15,19 +15,26 @@ namespace corvantis {
 
 namespace {
 
-// Over the topic's label and image, under its children's views.
-constexpr double kHandleZ = 0.75;
+// Above the topics, their branches and their children, below the badges.
+constexpr double kHandlesZ = 800;
+constexpr double kHeldOpacity = 0.7;
 
 } // namespace
 
-double resizedWidth(double start, double travel, ResizeHandleItem::Edge edge)
+double resizedWidth(double start, double travel, ResizeHandle::Edge edge)
 {
-    const double width = std::abs(edge == ResizeHandleItem::Edge::trailing ? start + 2 * travel : start - 2 * travel);
+    const double width = std::abs(edge == ResizeHandle::Edge::trailing ? start + 2 * travel : start - 2 * travel);
     return width > topic_metrics::minWidth ? width : topic_metrics::minWidth;
 }
 
-TopicResizing::TopicResizing(CanvasView *view, WindowContext *context) : QObject(view), m_view(view), m_context(context)
+TopicResizing::TopicResizing(CanvasView *view, WindowContext *context)
+    : QObject(view), m_view(view), m_context(context), m_handles(new ResizeHandlesItem)
 {
+    m_handles->setZValue(kHandlesZ);
+    view->scene()->addItem(m_handles);
+    connect(m_handles, &ResizeHandlesItem::pressed, this, &TopicResizing::begin);
+    connect(m_handles, &ResizeHandlesItem::moved, this, &TopicResizing::follow);
+    connect(m_handles, &ResizeHandlesItem::released, this, &TopicResizing::commit);
     Canvas *canvas = context ? context->canvas() : nullptr;
     if (!canvas)
         return;
@@ -35,23 +42,31 @@ TopicResizing::TopicResizing(CanvasView *view, WindowContext *context) : QObject
     // Frames change with every relayout and every new set of topic items.
     connect(canvas, &Canvas::itemsChanged, this, &TopicResizing::refresh);
     connect(canvas, &Canvas::isDraggingChanged, this, &TopicResizing::refresh);
-    connect(context, &WindowContext::flagChanged, this, &TopicResizing::refresh);
-    // Handles are made only for the topics in view.
+    connect(context, &WindowContext::flagChanged, this, [this](WindowContext::Flag flag) {
+        if (flag == WindowContext::Flag::EditTopicLabel)
+            refresh();
+    });
+    // Handles are drawn only on the topics in view.
     followVisibleArea(*view, this, [this] { refresh(); });
     m_selected = canvas->selection();
     refresh();
 }
 
-ResizeHandleItem *TopicResizing::handle(const QString &identifier, ResizeHandleItem::Edge edge) const
+TopicResizing::~TopicResizing()
 {
-    if (!m_view)
-        return nullptr;
-    for (TopicItem *topic : m_view->topicItems(identifier)) {
-        const auto found = m_handles.constFind(topic);
-        if (found != m_handles.cend() && found->topic)
-            return edge == ResizeHandleItem::Edge::leading ? found->leading.data() : found->trailing.data();
+    // Gone already when the scene went first.
+    delete m_handles.data();
+}
+
+std::optional<ResizeHandle> TopicResizing::handle(const QString &identifier, ResizeHandle::Edge edge) const
+{
+    if (!m_handles)
+        return std::nullopt;
+    for (const ResizeHandle &handle : m_handles->decorations()) {
+        if (handle.edge == edge && handle.topic && handle.topic->topic().identifier == identifier)
+            return handle;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 void TopicResizing::followSelection(const QSet<QString> &selection)
@@ -62,114 +77,84 @@ void TopicResizing::followSelection(const QSet<QString> &selection)
     });
 }
 
-bool TopicResizing::wantsHandles(TopicItem *topic) const
+bool TopicResizing::wantsHandles(const TopicItem &topic) const
 {
-    if (topic == m_topic && m_held)
-        return true;
     const Canvas *canvas = m_context ? m_context->canvas() : nullptr;
-    const std::optional<QString> &identifier = topic->topic().identifier;
-    return canvas && !canvas->isDragging() && identifier && m_selected.contains(*identifier) &&
-           !topic->isEditingLabel() && ResizeHandleItem::fitsOnScreen(topic->frame().size.height);
+    return canvas && !canvas->isDragging() && !topic.isEditingLabel()
+           && ResizeHandlesItem::fitsOnScreen(topic.frame().size.height);
+}
+
+double TopicResizing::band() const
+{
+    return topic_metrics::selectionPadding * (m_view && m_view->zoom() > 0 ? m_view->zoom() : 1);
+}
+
+void TopicResizing::appendHandles(QList<ResizeHandle> &handles, TopicItem *topic) const
+{
+    const QRectF box = topic->frame().toQRectF();
+    const bool isHeld = topic == m_topic && m_held;
+    for (const auto edge : {ResizeHandle::Edge::leading, ResizeHandle::Edge::trailing}) {
+        // Centred on the left or right edge of the selection band.
+        const double x = edge == ResizeHandle::Edge::leading ? box.left() - band() : box.right() + band();
+        // While one handle is held the other gives way.
+        const double opacity = !isHeld ? 1 : edge == *m_held ? kHeldOpacity : 0;
+        handles.append({topic, edge, QPointF(x, box.center().y()), opacity});
+    }
 }
 
 void TopicResizing::refresh()
 {
-    if (!m_view)
+    if (!m_view || !m_handles)
         return;
     const QRectF visible = visibleSceneRect(*m_view);
-    const auto inView = [&](const TopicItem *topic) {
-        return (topic == m_topic && m_held) || visible.intersects(topic->mapRectToScene(topic->topicLayout().outer));
-    };
-    for (auto it = m_handles.begin(); it != m_handles.end();) {
-        if (it->topic && wantsHandles(it->topic) && inView(it->topic)) {
-            ++it;
-            continue;
-        }
-        // Possibly in the middle of handling an event of their own.
-        for (ResizeHandleItem *handle : {it->leading.data(), it->trailing.data()}) {
-            if (handle) {
-                handle->hide();
-                handle->deleteLater();
-            }
-        }
-        it = m_handles.erase(it);
-    }
-    // Only the selected topics can want handles (the held one is selected
-    // or kept above): they are looked up, not searched for.
+    const double reach = band() + ResizeHandlesItem::kSide / 2;
+    QList<ResizeHandle> handles;
+    // The held topic keeps its handles, in view or not; the others must be
+    // selected: they are looked up, not searched for.
+    if (m_topic && m_held)
+        appendHandles(handles, m_topic);
     for (const QString &identifier : std::as_const(m_selected)) {
         m_view->forEachTopicItem(identifier, [&](TopicItem *topic) {
-            if (!m_handles.contains(topic) && wantsHandles(topic) && inView(topic))
-                m_handles.insert(topic, makeHandles(topic));
+            if (topic != m_topic && visible.intersects(topic->frame().toQRectF().adjusted(-reach, 0, reach, 0))
+                && wantsHandles(*topic))
+                appendHandles(handles, topic);
         });
     }
-    for (const Handles &handles : std::as_const(m_handles))
-        place(handles);
+    m_handles->setDecorations(std::move(handles));
 }
 
-TopicResizing::Handles TopicResizing::makeHandles(TopicItem *topic)
-{
-    Handles handles{topic, new ResizeHandleItem(ResizeHandleItem::Edge::leading, topic),
-                    new ResizeHandleItem(ResizeHandleItem::Edge::trailing, topic)};
-    for (ResizeHandleItem *handle : {handles.leading.data(), handles.trailing.data()}) {
-        handle->setZValue(kHandleZ);
-        connect(handle, &ResizeHandleItem::pressed, this,
-                [this, topic = QPointer<TopicItem>(topic), handle](const QPointF &position) {
-                    if (topic)
-                        begin(topic, handle, position);
-                });
-        connect(handle, &ResizeHandleItem::moved, this, &TopicResizing::follow);
-        connect(handle, &ResizeHandleItem::released, this, &TopicResizing::commit);
-    }
-    return handles;
-}
-
-// Each handle is centred on the left or right edge of the selection band.
-void TopicResizing::place(const Handles &handles)
-{
-    if (!handles.topic)
-        return;
-    const QRectF box = handles.topic->topicLayout().box;
-    const double band = topic_metrics::selectionPadding;
-    if (handles.leading)
-        handles.leading->setPos(box.left() - band, box.center().y());
-    if (handles.trailing)
-        handles.trailing->setPos(box.right() + band, box.center().y());
-    const bool leadingHeld = handles.leading && handles.leading->isHeld();
-    const bool trailingHeld = handles.trailing && handles.trailing->isHeld();
-    if (handles.leading)
-        handles.leading->setOpacity(trailingHeld ? 0 : 1);
-    if (handles.trailing)
-        handles.trailing->setOpacity(leadingHeld ? 0 : 1);
-}
-
-void TopicResizing::begin(TopicItem *topic, ResizeHandleItem *handle, const QPointF &screenPosition)
+void TopicResizing::begin(TopicItem *topic, ResizeHandle::Edge edge, const QPointF &screenPosition)
 {
     const Canvas *canvas = m_context ? m_context->canvas() : nullptr;
-    if (!canvas || canvas->isDragging() || topic->isEditingLabel())
+    if (!topic || !canvas || canvas->isDragging() || topic->isEditingLabel())
         return;
     m_topic = topic;
-    m_held = handle;
+    m_held = edge;
     // The width as laid out now, handle margins included, so that the
     // topic does not jump at the first touch.
     m_startWidth = topic->topicLayout().outer.width();
     m_pressX = screenPosition.x();
-    m_width = resizedWidth(m_startWidth, 0, handle->edge());
+    m_width = resizedWidth(m_startWidth, 0, edge);
     m_changed = false;
     refresh();
 }
 
 void TopicResizing::follow(const QPointF &screenPosition)
 {
-    if (!m_topic || !m_held || !m_view)
+    if (!m_topic || !m_held || !m_view || !m_handles)
         return;
     m_context->canvas()->setResizing(true);
     // Measured on the screen, so that a scroll of the view changes nothing;
     // the zoom is taken out, as widths are in the map's own units.
     const double zoom = m_view->zoom() > 0 ? m_view->zoom() : 1;
-    m_width = resizedWidth(m_startWidth, (screenPosition.x() - m_pressX) / zoom, m_held->edge());
+    m_width = resizedWidth(m_startWidth, (screenPosition.x() - m_pressX) / zoom, *m_held);
     m_changed = true;
     m_topic->setResizeWidth(m_width);
-    refresh();
+    // Only the held topic's handles move.
+    QList<ResizeHandle> handles = m_handles->decorations();
+    handles.removeIf([this](const ResizeHandle &handle) { return handle.topic == m_topic; });
+    appendHandles(handles, m_topic);
+    m_handles->setDecorations(std::move(handles));
 }
 
 void TopicResizing::commit()
@@ -177,7 +162,7 @@ void TopicResizing::commit()
     const bool changed = std::exchange(m_changed, false);
     TopicItem *topic = m_topic.data();
     m_topic.clear();
-    m_held.clear();
+    m_held.reset();
     if (topic && changed) {
         const TopicBinding binding = topic->binding();
         if (std::optional<Topic> stored = binding.get()) {

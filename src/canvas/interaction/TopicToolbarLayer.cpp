@@ -4,8 +4,7 @@
 #include "canvas/state/CanvasItemLookup.h"
 #include "canvas/state/CanvasSides.h"
 #include "canvas/state/TopicAdding.h"
-#include "canvas/interaction/ResizeHandleItem.h"
-#include "canvas/interaction/TopicToolbarItem.h"
+#include "canvas/interaction/ResizeHandlesItem.h"
 #include "canvas/view/CanvasViewGeometry.h"
 #include "platform/widgets/ScaledMetric.h"
 #include "themes/ThemeController.h"
@@ -13,6 +12,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QTimer>
 
 namespace corvantis {
 
@@ -37,20 +37,33 @@ QRectF topicToolbarSlot(const QRectF &topicRect, CanvasItemLayout side, double w
 }
 
 TopicToolbarLayer::TopicToolbarLayer(QGraphicsView *view, WindowContext *context, QObject *parent)
-    : QObject(parent), m_view(view), m_scene(view ? view->scene() : nullptr), m_context(context)
+    : QObject(parent), m_view(view), m_context(context), m_toolbars(new TopicToolbarsItem)
 {
-    // Toolbars are made only for the topics in view.
+    m_toolbars->setZValue(kToolbarZ);
+    if (QGraphicsScene *scene = view ? view->scene() : nullptr)
+        scene->addItem(m_toolbars);
+    // Queued: the press may change the toolbars under the pointer.
+    connect(m_toolbars, &TopicToolbarsItem::triggered, this, &TopicToolbarLayer::perform, Qt::QueuedConnection);
+    // Toolbars are drawn only for the topics in view.
     if (view)
         followVisibleArea(*view, this, [this] { update(); });
     Canvas *canvas = context ? context->canvas() : nullptr;
     if (!canvas)
         return;
-    const auto candidatesChanged = [this] {
+    connect(canvas, &Canvas::itemsChanged, this, [this] {
         m_candidates.reset();
         update();
-    };
-    connect(canvas, &Canvas::itemsChanged, this, candidatesChanged);
-    connect(canvas, &Canvas::selectionChanged, this, candidatesChanged);
+    });
+    // One turn late, with the selection tint and the resize handles: a
+    // change of the selection is drawn once.
+    connect(canvas, &Canvas::selectionChanged, this, [this](const QSet<QString> &selection) {
+        QTimer::singleShot(0, this, [this, selection] {
+            m_selected = selection;
+            m_candidates.reset();
+            update();
+        });
+    });
+    m_selected = canvas->selection();
     connect(canvas, &Canvas::isResizingChanged, this, &TopicToolbarLayer::update);
     connect(canvas, &Canvas::isDraggingChanged, this, [this](bool dragging) {
         if (!dragging)
@@ -66,13 +79,29 @@ TopicToolbarLayer::TopicToolbarLayer(QGraphicsView *view, WindowContext *context
 
 TopicToolbarLayer::~TopicToolbarLayer()
 {
-    for (const QPointer<TopicToolbarItem> &toolbar : std::as_const(m_toolbars))
-        delete toolbar.data();
+    // Gone already when the scene went first.
+    delete m_toolbars.data();
 }
 
-TopicToolbarItem *TopicToolbarLayer::toolbar(const QString &identifier) const
+std::optional<TopicToolbar> TopicToolbarLayer::toolbar(const QString &identifier) const
 {
-    return m_toolbars.value(identifier).data();
+    if (m_toolbars) {
+        for (const TopicToolbar &toolbar : m_toolbars->decorations()) {
+            if (toolbar.identifier == identifier)
+                return toolbar;
+        }
+    }
+    return std::nullopt;
+}
+
+void TopicToolbarLayer::perform(const QString &identifier, TopicToolbar::Button button)
+{
+    if (!m_context)
+        return;
+    if (button == TopicToolbar::Button::addChild)
+        addChild(*m_context, identifier);
+    else
+        toggleFold(*m_context, identifier);
 }
 
 CanvasItemLayout TopicToolbarLayer::side(const QString &identifier, const CanvasItem &item, const Canvas &canvas)
@@ -88,7 +117,7 @@ CanvasItemLayout TopicToolbarLayer::side(const QString &identifier, const Canvas
 void TopicToolbarLayer::update()
 {
     const Canvas *canvas = m_context ? m_context->canvas() : nullptr;
-    if (!canvas || !m_scene)
+    if (!canvas || !m_toolbars || !m_toolbars->scene())
         return;
     const bool editTopicLabel = m_context->flag(WindowContext::Flag::EditTopicLabel);
     const double zoom = canvasZoom(m_context->documentModel());
@@ -100,53 +129,32 @@ void TopicToolbarLayer::update()
         for (qsizetype i = 0; i < canvas->items().size(); ++i) {
             const CanvasItem &item = canvas->items().at(i);
             if (item.proxy->identifier()
-                && (item.proxy->isFold.value_or(false) || canvas->selection().contains(*item.proxy->identifier())))
+                && (item.proxy->isFold.value_or(false) || m_selected.contains(*item.proxy->identifier())))
                 m_candidates->append(i);
         }
     }
     QSet<QString> shown;
+    QList<TopicToolbar> toolbars;
     for (qsizetype index : std::as_const(*m_candidates)) {
         const CanvasItem &item = canvas->items().at(index);
         if ((m_view && !visible.intersects(topicViewRect(item, zoom)))
-            || !ResizeHandleItem::fitsOnScreen(item.frame.size.height))
+            || !ResizeHandlesItem::fitsOnScreen(item.frame.size.height))
             continue;
         const QString &identifier = *item.proxy->identifier();
-        const bool isSelected = canvas->selection().contains(identifier);
+        const bool isSelected = m_selected.contains(identifier);
         const bool isFolded = item.proxy->isFold.value_or(false);
         if (shown.contains(identifier)
             || !isTopicToolbarShown(isSelected, isFolded, editTopicLabel && isSelected, canvas->isDragging(),
                                     canvas->isResizing()))
             continue;
         shown.insert(identifier);
-        QPointer<TopicToolbarItem> &toolbar = m_toolbars[identifier];
-        if (!toolbar) {
-            toolbar = new TopicToolbarItem;
-            toolbar->setZValue(kToolbarZ);
-            m_scene->addItem(toolbar);
-            // Queued: the press may remove this very toolbar.
-            connect(toolbar, &TopicToolbarItem::triggered, this,
-                    [this, identifier](TopicToolbarItem::Button button) {
-                        if (!m_context)
-                            return;
-                        if (button == TopicToolbarItem::Button::addChild)
-                            addChild(*m_context, identifier);
-                        else
-                            toggleFold(*m_context, identifier);
-                    }, Qt::QueuedConnection);
-        }
-        toolbar->setButton(isFolded ? TopicToolbarItem::Button::unfold : TopicToolbarItem::Button::addChild);
-        toolbar->setSlot(
-            topicToolbarSlot(topicViewRect(item, zoom), side(identifier, item, *canvas), scaledSize(kToolbarWidth)));
+        toolbars.append({identifier,
+                         topicToolbarSlot(topicViewRect(item, zoom), side(identifier, item, *canvas),
+                                          scaledSize(kToolbarWidth)),
+                         isFolded ? TopicToolbar::Button::unfold : TopicToolbar::Button::addChild});
     }
-    for (auto it = m_toolbars.begin(); it != m_toolbars.end();) {
-        if (shown.contains(it.key()) && it.value()) {
-            ++it;
-            continue;
-        }
-        m_sides.remove(it.key());
-        delete it.value().data();
-        it = m_toolbars.erase(it);
-    }
+    m_sides.removeIf([&shown](const auto &side) { return !shown.contains(side.key()); });
+    m_toolbars->setDecorations(std::move(toolbars));
 }
 
 void TopicToolbarLayer::addChild(WindowContext &context, const QString &identifier)

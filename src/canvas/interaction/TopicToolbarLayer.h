@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/state/CanvasItem.h"
+#include "canvas/interaction/TopicToolbarsItem.h"
 
 #include <QHash>
 #include <QObject>
@@ -11,13 +12,11 @@
 
 #include <optional>
 
-class QGraphicsScene;
 class QGraphicsView;
 
 namespace corvantis {
 
 class Canvas;
-class TopicToolbarItem;
 class WindowContext;
 
 // Whether a topic shows its toolbar: while it is selected or folded, and
@@ -30,11 +29,11 @@ bool isTopicToolbarShown(bool isSelected, bool isFolded, bool isEditingLabel, bo
 // outside its right edge.
 QRectF topicToolbarSlot(const QRectF &topicRect, CanvasItemLayout side, double width);
 
-// The topic toolbars of one canvas: keeps a toolbar beside every topic in
-// view that shows one, follows the topics as they move, and performs the toolbar's
-// buttons. The side of each toolbar is worked out when the toolbar appears
-// and again after every drag, not on every move, and only for the topics
-// that show a toolbar.
+// The topic toolbars of one canvas: shows a toolbar beside every topic in
+// view that shows one, all drawn by one item, follows the topics as they
+// move, and performs the toolbars' buttons. The side of each toolbar is
+// worked out when the toolbar appears and again after every drag, not on
+// every move, and only for the topics that show a toolbar.
 class TopicToolbarLayer : public QObject
 {
     Q_OBJECT
@@ -43,7 +42,7 @@ public:
     ~TopicToolbarLayer() override;
 
     // The toolbar shown for the topic, if any.
-    TopicToolbarItem *toolbar(const QString &identifier) const;
+    std::optional<TopicToolbar> toolbar(const QString &identifier) const;
 
     // Adds a child to the topic and opens its label 200 ms later; nothing
     // when the topic is not on the canvas.
@@ -53,12 +52,15 @@ public:
 
 private:
     void update();
+    void perform(const QString &identifier, TopicToolbar::Button button);
     CanvasItemLayout side(const QString &identifier, const CanvasItem &item, const Canvas &canvas);
 
     QPointer<QGraphicsView> m_view;
-    QPointer<QGraphicsScene> m_scene;
     QPointer<WindowContext> m_context;
-    QHash<QString, QPointer<TopicToolbarItem>> m_toolbars;
+    QPointer<TopicToolbarsItem> m_toolbars;
+    // The selection as the toolbars follow it, one turn of the event loop
+    // after the canvas's.
+    QSet<QString> m_selected;
     // The positions in the item list of the topics that may show a toolbar,
     // worked out again when the items or the selection change.
     std::optional<QList<qsizetype>> m_candidates;

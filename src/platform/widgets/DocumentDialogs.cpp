@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace corvantis {
 
@@ -51,6 +52,32 @@ bool confirmCloseAfterFailedSaveDialog(QWidget *parent, const QString &documentN
     return box.exec() == QMessageBox::Discard;
 }
 
+ChangedPackageChoice askAboutChangedPackageDialog(QWidget *parent, const QString &fileName)
+{
+    QMessageBox box(parent);
+    // Only the window saving waits for the answer.
+    box.setWindowModality(Qt::WindowModal);
+    box.setIcon(QMessageBox::Warning);
+    //: Asked when saving a mind map whose file another program changed since; %1 is its file name.
+    box.setText(QCoreApplication::translate("DocumentScene", "“%1” was changed by another program.").arg(fileName));
+    //: Below the question about a mind map that another program changed.
+    box.setInformativeText(QCoreApplication::translate("DocumentScene", "Replace it with this window’s version, losing "
+                                                                        "the other program’s changes, or save this "
+                                                                        "version as a new file?"));
+    //: Button: saves over a mind map that another program changed.
+    QPushButton *replace = box.addButton(QCoreApplication::translate("DocumentScene", "Replace"), QMessageBox::DestructiveRole);
+    //: Button: saves a mind map that another program changed under another name instead.
+    QPushButton *saveAs = box.addButton(QCoreApplication::translate("DocumentScene", "Save As…"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(saveAs);
+    box.exec();
+    if (box.clickedButton() == replace)
+        return ChangedPackageChoice::replace;
+    if (box.clickedButton() == saveAs)
+        return ChangedPackageChoice::saveAs;
+    return ChangedPackageChoice::cancel;
+}
+
 void showErrorDialog(QWidget *parent, const QString &message, const QString &reason)
 {
     QMessageBox box(parent);
@@ -77,6 +104,7 @@ DocumentDialogs DocumentDialogs::standard()
     };
     dialogs.askAboutUnsavedChanges = askAboutUnsavedChangesDialog;
     dialogs.confirmCloseAfterFailedSave = confirmCloseAfterFailedSaveDialog;
+    dialogs.askAboutChangedPackage = askAboutChangedPackageDialog;
     dialogs.showError = showErrorDialog;
     return dialogs;
 }

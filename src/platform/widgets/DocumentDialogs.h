@@ -13,6 +13,10 @@ namespace corvantis {
 // What to do with a document's unsaved changes when its window closes.
 enum class UnsavedChangesChoice { save, discard, cancel };
 
+// What to do with a package that another program changed since the window
+// last read or saved it, when the window saves into it.
+enum class ChangedPackageChoice { replace, saveAs, cancel };
+
 // The questions the document scene asks the user, as replaceable functions so
 // that the scene can run without anyone to answer (tests give scripted
 // answers). standard() asks with the program's dialogs.
@@ -27,6 +31,9 @@ struct DocumentDialogs
     // Asked when a document could not be saved as its window closes: true
     // closes it anyway, losing the changes.
     std::function<bool(QWidget *parent, const QString &documentName, const QString &reason)> confirmCloseAfterFailedSave;
+    // Asked when the package a document saves into, named by its file name,
+    // was changed by another program.
+    std::function<ChangedPackageChoice(QWidget *parent, const QString &fileName)> askAboutChangedPackage;
     // Tells of a failure: a short message and the reason.
     std::function<void(QWidget *parent, const QString &message, const QString &reason)> showError;
 

@@ -1,6 +1,6 @@
 #include "canvas/interaction/InteractionFixture.h"
 
-#include "canvas/interaction/TopicToolbarItem.h"
+#include "canvas/interaction/TopicToolbarsItem.h"
 #include "canvas/interaction/TopicToolbarLayer.h"
 #include "canvas/view/CanvasViewGeometry.h"
 
@@ -12,12 +12,17 @@ namespace {
 class InteractionToolbar : public InteractionFixture
 {
 protected:
-    TopicToolbarItem *toolbar(const QString &identifier) const { return interaction->toolbars()->toolbar(identifier); }
-    QRectF viewRect(const QString &identifier) const { return topicViewRect(item(identifier), view->zoom()); }
-    QPoint buttonCentre(const QString &identifier) const
+    std::optional<TopicToolbar> toolbar(const QString &identifier) const
     {
-        TopicToolbarItem *bar = toolbar(identifier);
-        return at(bar->mapToScene(bar->buttonRect().center()));
+        return interaction->toolbars()->toolbar(identifier);
+    }
+    QRectF viewRect(const QString &identifier) const { return topicViewRect(item(identifier), view->zoom()); }
+    QPoint buttonCentre(const QString &identifier) const { return at(toolbar(identifier)->buttonRect().center()); }
+    void select(const QSet<QString> &selection)
+    {
+        canvas->setSelection(selection);
+        // The toolbars follow the selection one turn later.
+        QTest::qWait(20);
     }
     const Topic *documentTopic(const QString &identifier) const
     {
@@ -63,76 +68,76 @@ TEST(TopicToolbarRules, SlotSitsOutsideTheTopicAwayFromItsParent)
 
 TEST_F(InteractionToolbar, ShownForSelectedAndFoldedTopics)
 {
-    EXPECT_EQ(toolbar("C"), nullptr);
-    ASSERT_NE(toolbar("R2"), nullptr);
-    EXPECT_EQ(toolbar("R2")->button(), TopicToolbarItem::Button::unfold);
+    EXPECT_FALSE(toolbar("C"));
+    ASSERT_TRUE(toolbar("R2"));
+    EXPECT_EQ(toolbar("R2")->button, TopicToolbar::Button::unfold);
 
-    canvas->setSelection(ids({"C", "R2"}));
-    ASSERT_NE(toolbar("C"), nullptr);
-    EXPECT_EQ(toolbar("C")->button(), TopicToolbarItem::Button::addChild);
-    EXPECT_EQ(toolbar("R2")->button(), TopicToolbarItem::Button::unfold);
+    select(ids({"C", "R2"}));
+    ASSERT_TRUE(toolbar("C"));
+    EXPECT_EQ(toolbar("C")->button, TopicToolbar::Button::addChild);
+    EXPECT_EQ(toolbar("R2")->button, TopicToolbar::Button::unfold);
 
     canvas->setDragging(true);
-    EXPECT_EQ(toolbar("C"), nullptr);
-    EXPECT_EQ(toolbar("R2"), nullptr);
+    EXPECT_FALSE(toolbar("C"));
+    EXPECT_FALSE(toolbar("R2"));
     canvas->setDragging(false);
     canvas->setResizing(true);
-    EXPECT_EQ(toolbar("C"), nullptr);
+    EXPECT_FALSE(toolbar("C"));
     canvas->setResizing(false);
-    EXPECT_NE(toolbar("C"), nullptr);
+    EXPECT_TRUE(toolbar("C"));
 
     // Hidden on the topics whose label is being edited.
     beginLabelEditing();
-    EXPECT_EQ(toolbar("C"), nullptr);
-    EXPECT_EQ(toolbar("R2"), nullptr);
+    EXPECT_FALSE(toolbar("C"));
+    EXPECT_FALSE(toolbar("R2"));
 }
 
 TEST_F(InteractionToolbar, SitsAwayFromTheParent)
 {
-    canvas->setSelection(ids({"L", "R1", "U", "C", "F"}));
+    select(ids({"L", "R1", "U", "C", "F"}));
     // Left of its parent: on the topic's left.
-    EXPECT_EQ(toolbar("L")->sceneBoundingRect().right(), viewRect("L").left());
-    EXPECT_EQ(toolbar("R1")->sceneBoundingRect().left(), viewRect("R1").right());
+    EXPECT_EQ(toolbar("L")->slot.right(), viewRect("L").left());
+    EXPECT_EQ(toolbar("R1")->slot.left(), viewRect("R1").right());
     // Level with its parent counts as left; root and floating topics get the right.
-    EXPECT_EQ(toolbar("U")->sceneBoundingRect().right(), viewRect("U").left());
-    EXPECT_EQ(toolbar("C")->sceneBoundingRect().left(), viewRect("C").right());
-    EXPECT_EQ(toolbar("F")->sceneBoundingRect().left(), viewRect("F").right());
+    EXPECT_EQ(toolbar("U")->slot.right(), viewRect("U").left());
+    EXPECT_EQ(toolbar("C")->slot.left(), viewRect("C").right());
+    EXPECT_EQ(toolbar("F")->slot.left(), viewRect("F").right());
     // As tall as the topic, centred on it.
-    EXPECT_EQ(toolbar("R1")->sceneBoundingRect().height(), viewRect("R1").height());
+    EXPECT_EQ(toolbar("R1")->slot.height(), viewRect("R1").height());
 }
 
 TEST_F(InteractionToolbar, SideIsWorkedOutAgainAfterADrag)
 {
-    canvas->setSelection(ids({"R1"}));
+    select(ids({"R1"}));
     Topic moved = *documentTopic("R1");
     const Topic original = moved;
     moved.position = Point{-260, -70};
     item("R1").topic.set(moved);
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame("R1").center().x() < frame("C").center().x(); }));
     // A move alone does not flip the side ...
-    EXPECT_EQ(toolbar("R1")->sceneBoundingRect().left(), viewRect("R1").right());
+    EXPECT_EQ(toolbar("R1")->slot.left(), viewRect("R1").right());
     // ... the end of a drag does.
     canvas->setDragging(true);
     canvas->setDragging(false);
-    EXPECT_EQ(toolbar("R1")->sceneBoundingRect().right(), viewRect("R1").left());
+    EXPECT_EQ(toolbar("R1")->slot.right(), viewRect("R1").left());
 }
 
 TEST_F(InteractionToolbar, SameSizeOnScreenAtAnyZoom)
 {
-    canvas->setSelection(ids({"R1"}));
+    select(ids({"R1"}));
     for (double z : {0.5, 1.0, 2.0}) {
         setZoom(z);
-        ASSERT_NE(toolbar("R1"), nullptr);
-        const QRect onScreen = view->mapFromScene(toolbar("R1")->sceneBoundingRect()).boundingRect();
+        ASSERT_TRUE(toolbar("R1"));
+        const QRect onScreen = view->mapFromScene(toolbar("R1")->slot).boundingRect();
         EXPECT_NEAR(onScreen.width(), 31, 1) << z;
         EXPECT_EQ(toolbar("R1")->buttonRect().size(), QSizeF(24, 24)) << z;
-        EXPECT_EQ(toolbar("R1")->sceneBoundingRect().left(), viewRect("R1").right()) << z;
+        EXPECT_EQ(toolbar("R1")->slot.left(), viewRect("R1").right()) << z;
     }
 }
 
 TEST_F(InteractionToolbar, AddChildSelectsTheNewTopicAndOpensItsLabelLater)
 {
-    canvas->setSelection(ids({"R1"}));
+    select(ids({"R1"}));
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, buttonCentre("R1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return documentTopic("R1")->children && !documentTopic("R1")->children->isEmpty(); }, 500));
     const Topic child = documentTopic("R1")->children->constLast();
@@ -147,7 +152,7 @@ TEST_F(InteractionToolbar, AddChildSelectsTheNewTopicAndOpensItsLabelLater)
 
 TEST_F(InteractionToolbar, AddChildForATopicOffTheCanvasChangesNothing)
 {
-    canvas->setSelection(ids({"R1"}));
+    select(ids({"R1"}));
     const int steps = model->undoStack()->count();
     TopicToolbarLayer::addChild(*context, "R2a");
     QTest::qWait(300);
@@ -162,7 +167,7 @@ TEST_F(InteractionToolbar, FoldButtonUnfolds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return documentTopic("R2")->fold == false; }, 500));
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvas->items().size() == kShownTopics + 1; }));
     // Unselected and unfolded: no toolbar left.
-    EXPECT_EQ(toolbar("R2"), nullptr);
+    EXPECT_FALSE(toolbar("R2"));
 
     // An absent flag stays absent.
     Topic r2 = *documentTopic("R2");

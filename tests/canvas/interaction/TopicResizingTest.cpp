@@ -7,7 +7,7 @@ using namespace corvantis::testing;
 
 namespace {
 
-using Edge = ResizeHandleItem::Edge;
+using Edge = ResizeHandle::Edge;
 
 TEST(ResizedWidth, FollowsTheHeldEdgeAndNeverGoesBelowTheSmallestWidth)
 {
@@ -31,12 +31,12 @@ TEST(ResizedWidth, FollowsTheHeldEdgeAndNeverGoesBelowTheSmallestWidth)
 class TopicResizingTest : public InteractionDragFixture
 {
 protected:
-    ResizeHandleItem *handle(const char *name, Edge edge) const
+    std::optional<ResizeHandle> handle(const char *name, Edge edge) const
     {
         return resizing->handle(QString::fromLatin1(name), edge);
     }
 
-    QPoint handleCentre(const char *name, Edge edge) const { return at(handle(name, edge)->scenePos()); }
+    QPoint handleCentre(const char *name, Edge edge) const { return at(handle(name, edge)->centre); }
 
     double outerWidth(const char *name) const
     {
@@ -52,20 +52,20 @@ protected:
 
 TEST_F(TopicResizingTest, HandlesShowOnlyOnSelectedTopicsThatAreNotEdited)
 {
-    EXPECT_EQ(handle("L", Edge::leading), nullptr);
+    EXPECT_FALSE(handle("L", Edge::leading));
     select({"L", "U"});
-    ASSERT_NE(handle("L", Edge::leading), nullptr);
-    ASSERT_NE(handle("U", Edge::trailing), nullptr);
+    ASSERT_TRUE(handle("L", Edge::leading));
+    ASSERT_TRUE(handle("U", Edge::trailing));
     // Centred on the edges of the selection band.
     const QRectF box = frame("L");
-    EXPECT_NEAR(handle("L", Edge::leading)->scenePos().x(), box.left() - topic_metrics::selectionPadding, 1e-9);
-    EXPECT_NEAR(handle("L", Edge::trailing)->scenePos().x(), box.right() + topic_metrics::selectionPadding, 1e-9);
+    EXPECT_NEAR(handle("L", Edge::leading)->centre.x(), box.left() - topic_metrics::selectionPadding, 1e-9);
+    EXPECT_NEAR(handle("L", Edge::trailing)->centre.x(), box.right() + topic_metrics::selectionPadding, 1e-9);
 
     select({"U"});
-    EXPECT_EQ(handle("L", Edge::leading), nullptr);
+    EXPECT_FALSE(handle("L", Edge::leading));
     beginLabelEditing();
     QTest::qWait(20);
-    EXPECT_EQ(handle("U", Edge::leading), nullptr);
+    EXPECT_FALSE(handle("U", Edge::leading));
 }
 
 TEST_F(TopicResizingTest, TheTrailingHandleWidensByTwiceItsTravelAndStoresOnRelease)
@@ -79,7 +79,7 @@ TEST_F(TopicResizingTest, TheTrailingHandleWidensByTwiceItsTravelAndStoresOnRele
     EXPECT_TRUE(canvas->isResizing());
     EXPECT_FALSE(canvas->isDragging());
     // The other handle gives way; the view shows the width, the document not yet.
-    EXPECT_EQ(handle("R1", Edge::leading)->opacity(), 0);
+    EXPECT_EQ(handle("R1", Edge::leading)->opacity, 0);
     EXPECT_EQ(outerWidth("R1"), start + 20);
     EXPECT_EQ(storedWidth("R1"), std::nullopt);
     release(from + QPoint(10, 25));
@@ -132,10 +132,7 @@ TEST_F(TopicResizingTest, ATopicWithoutAStyleKeepsItsWidthInANewStyle)
 TEST_F(TopicResizingTest, AtZoomTwoTheWidthFollowsThePointerAndHandlesKeepTheirSize)
 {
     select({"R1"});
-    const auto onScreen = [this] {
-        const ResizeHandleItem *h = handle("R1", Edge::trailing);
-        return h->deviceTransform(view->viewportTransform()).mapRect(h->boundingRect());
-    };
+    const auto onScreen = [this] { return view->mapFromScene(handle("R1", Edge::trailing)->rect()).boundingRect(); };
     const QRectF handleOnScreen = onScreen();
     setZoom(2);
     const double start = outerWidth("R1");
@@ -151,11 +148,11 @@ TEST_F(TopicResizingTest, ATopicSmallerOnScreenThanAHandleShowsNone)
 {
     select({"R1"});
     setZoom(0.25);
-    ASSERT_LT(frame("R1").height(), ResizeHandleItem::kSide);
-    EXPECT_EQ(handle("R1", Edge::leading), nullptr);
+    ASSERT_LT(frame("R1").height(), ResizeHandlesItem::kSide);
+    EXPECT_FALSE(handle("R1", Edge::leading));
     EXPECT_TRUE(view->topicItem(QStringLiteral("R1"))->isSelectionTinted());
     setZoom(1);
-    EXPECT_NE(handle("R1", Edge::leading), nullptr);
+    EXPECT_TRUE(handle("R1", Edge::leading));
 }
 
 TEST_F(TopicResizingTest, NoHandlesWhileTheTopicMoves)
@@ -163,9 +160,9 @@ TEST_F(TopicResizingTest, NoHandlesWhileTheTopicMoves)
     select({"R1"});
     const QPoint from = centreOf("R1");
     pressAndMove(from, {30, 0});
-    EXPECT_EQ(handle("R1", Edge::leading), nullptr);
+    EXPECT_FALSE(handle("R1", Edge::leading));
     release(from + QPoint(30, 0));
-    EXPECT_NE(handle("R1", Edge::leading), nullptr);
+    EXPECT_TRUE(handle("R1", Edge::leading));
 }
 
 } // namespace
