@@ -126,15 +126,32 @@ bool FrameReporter::reportChanges(const TopicItemChanges::Items &changed)
             }
             continue;
         }
-        const qsizetype replaced = place.item->reportedCount();
+        const qsizetype before = place.item->reportedCount();
         CanvasItemCollection collection;
         place.item->reportSubtree(collection);
-        const bool same = collection.items.size() == replaced
-                          && std::equal(collection.items.cbegin(), collection.items.cend(),
-                                        current.cbegin() + place.index, sameItem);
-        if (!same) {
-            runs.append({place.index, replaced, collection.items});
-            replaceRange(m_reportedSources, place.index, replaced, collection.sources);
+        const QList<CanvasItem> &items = collection.items;
+        // The topic's own item apart (its value holds the children, so it
+        // changes with them), only what lies between the ends the old and the
+        // new descendants share is replaced: a child added at the end is one
+        // item more, not the subtree again.
+        const qsizetype shared = std::min(before, items.size()) - 1;
+        qsizetype head = 0;
+        while (head < shared && sameItem(items.at(1 + head), current.at(place.index + 1 + head)))
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shared - head
+               && sameItem(items.at(items.size() - 1 - tail), current.at(place.index + before - 1 - tail)))
+            ++tail;
+        const qsizetype start = 1 + head;
+        const qsizetype replaced = before - start - tail;
+        const qsizetype made = items.size() - start - tail;
+        if (replaced > 0 || made > 0) {
+            runs.append({place.index + start, replaced, items.mid(start, made)});
+            replaceRange(m_reportedSources, place.index + start, replaced, collection.sources.mid(start, made));
+        }
+        if (!sameItem(items.first(), current.at(place.index))) {
+            runs.append({place.index, 1, {items.first()}});
+            replaceRange(m_reportedSources, place.index, 1, {collection.sources.first()});
         }
     }
     if (!runs.isEmpty())

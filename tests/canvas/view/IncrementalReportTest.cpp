@@ -174,8 +174,8 @@ TEST(IncrementalReportTest, AfterEveryEditUndoAndRedoTheViewIsAsAFreshBuild)
 }
 
 // The runs a label edit reports: the edited topic's item, and its ancestors'
-// (whose values hold the new child), one item each; adding a child replaces
-// its parent's subtree alone.
+// (whose values hold the changed child), one item each; adding a child
+// inserts its item alone, its parent's and ancestors' items replaced.
 TEST(IncrementalReportTest, AnEditReplacesOnlyTheItemsOfTheTopicsItChanged)
 {
     CanvasViewHarness harness(mapForEdits(), QSize(600, 400));
@@ -197,17 +197,16 @@ TEST(IncrementalReportTest, AnEditReplacesOnlyTheItemsOfTheTopicsItChanged)
     harness.edit("B", [](Topic &topic) { topic.children->append(labelled("B2", "New", {200, 70}, QStringLiteral("B"))); });
     settle();
     ASSERT_NE(harness.canvas.changedRuns(), nullptr);
-    const CanvasItemRun *subtree = nullptr;
+    QStringList inserted;
+    replaced.clear();
     for (const CanvasItemRun &run : *harness.canvas.changedRuns()) {
-        if (run.items.size() > 1)
-            subtree = &run;
+        for (const CanvasItem &item : run.items)
+            (run.replaced == 0 ? inserted : replaced).append(*item.proxy->identifier());
     }
-    ASSERT_NE(subtree, nullptr);
-    EXPECT_EQ(subtree->replaced, 2);
-    QStringList subtreeItems;
-    for (const CanvasItem &item : subtree->items)
-        subtreeItems.append(*item.proxy->identifier());
-    EXPECT_EQ(subtreeItems, (QStringList{"B", "B1", "B2"}));
+    replaced.sort();
+    EXPECT_EQ(inserted, QStringList{"B2"});
+    EXPECT_EQ(replaced, (QStringList{"B", "C"}));
+    EXPECT_EQ(harness.reportedIdentifiers().indexOf("B2"), harness.reportedIdentifiers().indexOf("B1") + 1);
 }
 
 // Repeated identifiers join the reports of sibling views, which may drop
