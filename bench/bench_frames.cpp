@@ -1,5 +1,7 @@
 // What a frame of the real window costs: one repaint of the whole canvas
-// with 1,000 and with 10,000 topics in view, and, with most of a themed map
+// with 1,000 and with 10,000 topics in view, one repaint of the themed maps
+// up to 100,000 topics at a quarter of the actual size (the same 170-odd
+// topics in view at every size), and, with most of a themed map
 // in view (four Zoom Out steps), selecting every topic and deselecting them
 // again until the window is idle. Opening the same themed maps in the same
 // run gives the figure the others are read against. All in process time,
@@ -20,10 +22,12 @@ using namespace corvantis::bench;
 
 namespace {
 
-// The fanned maps keep their topics close together: a few Zoom Out steps
-// bring most of them into a window of this size.
+// The fanned maps keep their topics close together: at a quarter of the
+// actual size (three Zoom Out steps) a window of this size shows every topic
+// of the maps measured, up to 10,000.
 constexpr QSize kWindowSize(1600, 1000);
 const QString kFannedName = QStringLiteral("Fanned");
+constexpr int kStepsToQuarterSize = 3;
 constexpr int kZoomOutSteps = 4;
 
 Packages *packages = nullptr;
@@ -66,18 +70,38 @@ void zoomOut(Session::Open &open, int steps)
 
 void BM_OpenToFirstPaint(benchmark::State &state) { measureOpen(state, *session, *packages); }
 
+void measureRepaint(benchmark::State &state, Session::Open &open)
+{
+    open.view->viewport()->repaint();
+    for (auto _ : state)
+        open.view->viewport()->repaint();
+    state.counters["topics_in_view"] = topicsOnScreen(*open.view);
+    session->close(open);
+}
+
+// The whole fanned map of `state.range(0)` topics in view.
 void BM_Repaint(benchmark::State &state)
 {
     const int count = int(state.range(0));
     Session::Open open = session->open(packages->path(count, kFannedName), count);
     open.window->resize(kWindowSize);
     settle();
-    zoomOut(open, int(state.range(1)));
-    open.view->viewport()->repaint();
-    for (auto _ : state)
-        open.view->viewport()->repaint();
-    state.counters["topics_in_view"] = topicsOnScreen(*open.view);
-    session->close(open);
+    zoomOut(open, kStepsToQuarterSize);
+    if (topicsOnScreen(*open.view) != count)
+        qFatal("the fanned map of %d topics is not all in view", count);
+    measureRepaint(state, open);
+}
+
+// The themed map at a quarter of the actual size: however large the map,
+// about the same topics are in view.
+void BM_RepaintThemedAtQuarter(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    Session::Open open = session->open(packages->path(count), count);
+    open.window->resize(kWindowSize);
+    settle();
+    zoomOut(open, kStepsToQuarterSize);
+    measureRepaint(state, open);
 }
 
 void BM_SelectAllZoomedOut(benchmark::State &state)
@@ -114,8 +138,8 @@ void BM_DeselectAllZoomedOut(benchmark::State &state)
 }
 
 BENCHMARK(BM_OpenToFirstPaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-// Zoomed out until about that many topics are in view.
-BENCHMARK(BM_Repaint)->Args({10000, 0})->Args({10000, 1})->Args({10000, 3})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_Repaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RepaintThemedAtQuarter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_SelectAllZoomedOut)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_DeselectAllZoomedOut)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
@@ -124,7 +148,7 @@ BENCHMARK(BM_DeselectAllZoomedOut)->Arg(1000)->Arg(10000)->Unit(benchmark::kMill
 int main(int argc, char **argv)
 {
     Packages written;
-    written.write({1000, 10000});
+    written.write({1000, 10000, 100000});
     written.write({1000, 10000}, &corvantis::bench::mapOf, kFannedName);
     return runWindowBenchmarks(argc, argv, written, packages, session);
 }

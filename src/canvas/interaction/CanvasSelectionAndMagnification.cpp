@@ -110,6 +110,10 @@ bool CanvasSelectionAndMagnification::mousePress(QMouseEvent *event, bool double
 bool CanvasSelectionAndMagnification::isOnTopic(const QPoint &position) const
 {
     for (QGraphicsItem *item : m_view->items(position)) {
+        // The item the children of a topic hang from lies over the space
+        // around them but takes no presses.
+        if (item->acceptedMouseButtons() == Qt::NoButton)
+            continue;
         for (; item; item = item->parentItem()) {
             if (dynamic_cast<TopicItem *>(item))
                 return true;

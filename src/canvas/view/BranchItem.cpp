@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
+
 namespace corvantis {
 
 namespace {
@@ -11,6 +13,27 @@ namespace {
 constexpr double kBranchLayerZ = -1;
 // The parent of an entry whose parent a run took away, to be looked up again.
 constexpr qsizetype kParentGone = -2;
+// A branch larger than this across, in scene units, is stroked only where it
+// comes near the visible area.
+constexpr double kLargestWholeBranch = 4096;
+
+void drawBranch(QPainter *painter, const BranchDrawing &drawing, const QRectF &visible, double margin)
+{
+    const QRectF bounds = drawing.path.controlPointRect();
+    if (std::max(bounds.width(), bounds.height()) <= kLargestWholeBranch || visible.contains(bounds)) {
+        painter->setPen(drawing.pen);
+        painter->drawPath(drawing.path);
+        return;
+    }
+    for (const PathStretch &stretch : stretchesNear(drawing.path, visible, margin)) {
+        QPen pen = drawing.pen;
+        // A pen measures its dash offset in pen widths.
+        if (pen.style() != Qt::SolidLine)
+            pen.setDashOffset(pen.dashOffset() + stretch.lengthBefore / pen.widthF());
+        painter->setPen(pen);
+        painter->drawPath(stretch.path);
+    }
+}
 
 } // namespace
 
@@ -266,16 +289,17 @@ void BranchItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
 {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
+    // The whole visible area, not only the exposed part: a long branch is cut
+    // into the same parts for every paint of the same view.
+    const QRectF visible = painter->worldTransform().inverted().mapRect(QRectF(painter->viewport()));
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         Entry &entry = m_entries[i];
         if (entry.parent < 0 || !boundsAtZoom(entry).intersects(option->exposedRect))
             continue;
         if (!entry.drawing)
             entry.drawing = branchDrawing(*inputAt(m_items, m_entries, i), m_zoom);
-        if (entry.drawing) {
-            painter->setPen(entry.drawing->pen);
-            painter->drawPath(entry.drawing->path);
-        }
+        if (entry.drawing)
+            drawBranch(painter, *entry.drawing, visible, entry.lineWidth * m_zoom * 5);
     }
 }
 

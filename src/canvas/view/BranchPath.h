@@ -82,6 +82,21 @@ struct BranchDrawing
 // The drawing of one branch; nothing when its pen comes to nothing.
 std::optional<BranchDrawing> branchDrawing(const BranchInput &input, double zoom);
 
+// A stretch of a path, with the length of the path before it: a dash
+// pattern drawn along the stretch goes on from there.
+struct PathStretch
+{
+    QPainterPath path;
+    double lengthBefore = 0;
+};
+
+// The stretches of `path` that come within `margin` of `area`, for a path far
+// larger than the area: stroked whole, it would be flattened and dashed over
+// its whole length. Lines and curves are halved until a part is no longer
+// than about a window, always from the whole segment, so that the same parts
+// are drawn whatever the area: the pictures of two areas meet without a seam.
+QList<PathStretch> stretchesNear(const QPainterPath &path, const QRectF &area, double margin);
+
 // The branches of every child item whose parent is among the items, in list
 // order; a child whose pen comes to nothing gets none.
 QList<BranchDrawing> branchDrawings(const QList<CanvasItem> &items, double zoom);

@@ -25,6 +25,26 @@ void CanvasContentItem::reloadImages()
         root->reloadImages();
 }
 
+namespace {
+
+void visitMeeting(const QList<TopicItem *> &items, const QRectF &sceneRect,
+                  const std::function<void(TopicItem *)> &action)
+{
+    for (TopicItem *item : items) {
+        if (item->sceneBoundingRect().intersects(sceneRect))
+            action(item);
+        if (item->childrenMayMeet(sceneRect))
+            visitMeeting(item->childTopicItems(), sceneRect, action);
+    }
+}
+
+} // namespace
+
+void CanvasContentItem::forEachItemMeeting(const QRectF &sceneRect, const std::function<void(TopicItem *)> &action) const
+{
+    visitMeeting(m_roots.items(), sceneRect, action);
+}
+
 CanvasItemCollection CanvasContentItem::canvasItems() const
 {
     // Each item reports one canvas item at most: the lists, which the canvas

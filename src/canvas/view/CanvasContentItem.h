@@ -5,6 +5,8 @@
 
 #include <QGraphicsItem>
 
+#include <functional>
+
 namespace corvantis {
 
 class DocumentModel;
@@ -23,6 +25,11 @@ public:
     const QList<TopicItem *> &rootItems() const { return m_roots.items(); }
 
     void reloadImages();
+
+    // Calls `action` with every topic item whose bounds meet `sceneRect`,
+    // looking only into the subtrees whose bounds meet it: the cost follows
+    // what is near the rectangle, not the size of the map.
+    void forEachItemMeeting(const QRectF &sceneRect, const std::function<void(TopicItem *)> &action) const;
 
     // Every shown topic's item in canvas order: the roots in document order,
     // each followed depth first by its shown descendants.

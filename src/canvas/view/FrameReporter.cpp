@@ -42,8 +42,8 @@ qsizetype reportedIndex(const TopicItem *item, const QList<TopicItem *> &roots)
 // Whether an ancestor's whole subtree reports again, this item's included.
 bool coveredByAncestor(const TopicItem *item, const TopicItemChanges::Items &changed)
 {
-    for (TopicItem *ancestor = item->parentTopicItem(); ancestor; ancestor = ancestor->parentTopicItem()) {
-        const auto found = changed.find(ancestor);
+    for (const TopicItem *ancestor = item->parentTopicItem(); ancestor; ancestor = ancestor->parentTopicItem()) {
+        const auto found = changed.find(const_cast<TopicItem *>(ancestor));
         if (found != changed.end() && found->second)
             return true;
     }

@@ -5,6 +5,7 @@
 #include "canvas/view/CanvasNumbers.h"
 #include "canvas/view/LabelEditor.h"
 #include "canvas/view/TopicAccessoryItem.h"
+#include "canvas/view/TopicChildrenItem.h"
 #include "canvas/view/TopicImageItem.h"
 #include "canvas/view/TopicItemEnvironment.h"
 #include "canvas/view/TopicShape.h"
@@ -16,6 +17,8 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
+
 namespace corvantis {
 
 namespace {
@@ -26,12 +29,37 @@ constexpr double kTopicZ = 1;
 constexpr double kEditorZ = 0.5;
 // Text whose size on screen is under this many pixels is drawn as a bar.
 constexpr double kSmallestTextPixels = 4;
+// A box less tall than this on screen is drawn as two fills, its border's
+// and then its fill's, where a larger one is filled and its border stroked
+// (stroking costs many times a fill of the same pixels). No box is this small
+// from half the actual size up.
+constexpr double kSmallestDetailedBoxPixels = 16;
+
+// `over` laid over `under`, as two fills of the same shape lay them.
+QColor composed(const QColor &over, const QColor &under)
+{
+    const double alpha = over.alphaF() + under.alphaF() * (1 - over.alphaF());
+    if (alpha <= 0)
+        return Qt::transparent;
+    const auto channel = [&](double top, double bottom) {
+        return (top * over.alphaF() + bottom * under.alphaF() * (1 - over.alphaF())) / alpha;
+    };
+    return QColor::fromRgbF(channel(over.redF(), under.redF()), channel(over.greenF(), under.greenF()),
+                            channel(over.blueF(), under.blueF()), alpha);
+}
 
 std::optional<double> layoutWidthOf(const Topic &topic)
 {
     if (!topic.style || !topic.style->maxLayoutWidth)
         return std::nullopt;
     return drawableNumber(topic.style->maxLayoutWidth, topic_metrics::minWidth, 0, 1e5);
+}
+
+// Whether a topic at `depth` shows its children: deeper trees than a
+// document may store are not shown.
+bool showsChildren(const Topic &topic, int depth)
+{
+    return !topic.isFold() && topic.children && !topic.children->isEmpty() && depth < plist::kMaxDepth;
 }
 
 // The fields that change how the box is drawn, apart from the label text.
@@ -45,7 +73,7 @@ TopicItem::TopicItem(TopicItemEnvironment &environment, const Topic &topic, Topi
       m_environment(environment),
       m_proxy(CanvasItemProxy(topic)),
       m_binding(std::move(binding)),
-      m_children(environment, this, depth + 1),
+      m_children(environment, nullptr, depth + 1),
       m_depth(depth)
 {
     setFlag(ItemSendsGeometryChanges);
@@ -78,6 +106,7 @@ TopicItem::~TopicItem()
         m_environment.commitLabelLater(m_binding, m_transient->editorLabel);
     // The children go first, while this item is still whole.
     m_children.clear();
+    delete m_childrenItem;
 }
 
 void TopicItem::setTopic(const Topic &topic, const TopicBinding &binding)
@@ -119,11 +148,56 @@ void TopicItem::changed(bool subtree)
         m_environment.itemChanged(this, subtree);
 }
 
-TopicItem *TopicItem::parentTopicItem() const { return qgraphicsitem_cast<TopicItem *>(parentItem()); }
+const TopicItem *TopicItem::parentTopicItem() const
+{
+    const QGraphicsItem *parent = parentItem();
+    if (parent && parent->type() == TopicChildrenItem::Type)
+        parent = parent->parentItem();
+    return qgraphicsitem_cast<const TopicItem *>(parent);
+}
+
+QRectF TopicItem::reach() const
+{
+    QRectF drawn = boundingRect();
+    if (m_childrenItem) {
+        drawn |= m_childrenItem->boundingRect();
+    } else {
+        // Children that show none of their own: a handful of boxes.
+        for (const TopicItem *child : m_children.items())
+            drawn |= child->reach();
+    }
+    // The editor may grow past the box while typing outruns the layout.
+    if (const LabelEditor *editor = labelEditor())
+        drawn |= editor->mapRectToParent(editor->boundingRect());
+    return drawn.translated(m_position);
+}
+
+bool TopicItem::childrenMayMeet(const QRectF &sceneRect) const
+{
+    if (m_children.items().isEmpty())
+        return false;
+    // Leaves hang from their topic: there are few of them to look at.
+    return !m_childrenItem || m_childrenItem->sceneBoundingRect().intersects(sceneRect);
+}
+
+void TopicItem::reachChanged()
+{
+    // The children being brought in line are measured once they all are.
+    if (m_syncingChildren)
+        return;
+    QGraphicsItem *parent = parentItem();
+    if (parent && parent->type() == TopicChildrenItem::Type) {
+        if (!static_cast<TopicChildrenItem *>(parent)->include(reach()))
+            return;
+        parent = parent->parentItem();
+    }
+    if (auto *topic = qgraphicsitem_cast<TopicItem *>(parent))
+        topic->reachChanged();
+}
 
 QPointF TopicItem::parentCentre(double &zoom) const
 {
-    if (const auto *parent = qgraphicsitem_cast<const TopicItem *>(parentItem())) {
+    if (const TopicItem *parent = parentTopicItem()) {
         const QPointF centre = parent->parentCentre(zoom);
         return centre + zoom * parent->m_position;
     }
@@ -321,6 +395,15 @@ struct TopicItem::PaintCache
     QPainterPath outline;
     std::optional<QPen> borderPen;
     TopicLabelStyle labelStyle;
+    // Made at the first paint of the box small on screen: the outlines of
+    // the box and of the inner edge of its border, and the fill over its base.
+    struct Small
+    {
+        QPainterPath box;
+        QPainterPath inner;
+        QColor fill;
+    };
+    std::optional<Small> small;
     // Laid out at the first paint that shows the text.
     std::optional<LabelLines> label;
 };
@@ -346,16 +429,31 @@ void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
         m_paintCache->labelStyle = TopicLabelStyle::of(topic);
     }
     PaintCache &cache = *m_paintCache;
-    if (!cache.shape.isLine) {
-        painter->fillPath(cache.outline, cache.shape.fillBaseColor);
-        painter->fillPath(cache.outline, cache.shape.fillColor);
+    const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    if (!cache.shape.isLine && cache.borderPen && cache.borderPen->style() == Qt::SolidLine
+        && scale * m_box.height() < kSmallestDetailedBoxPixels) {
+        if (!cache.small) {
+            const TopicShape &shape = cache.shape;
+            const double width = shape.borderWidth;
+            // A border as wide as the box leaves no fill inside it.
+            const QRectF inner = m_box.adjusted(width, width, -width, -width);
+            cache.small = PaintCache::Small{shape.path(outerFrame(m_box), m_box),
+                                            inner.isValid() ? shape.path(outerFrame(m_box), inner) : QPainterPath(),
+                                            composed(shape.fillColor, shape.fillBaseColor)};
+        }
+        painter->fillPath(cache.small->box, cache.shape.borderColor);
+        painter->fillPath(cache.small->inner, cache.small->fill);
+    } else {
+        if (!cache.shape.isLine) {
+            painter->fillPath(cache.outline, cache.shape.fillBaseColor);
+            painter->fillPath(cache.outline, cache.shape.fillColor);
+        }
+        if (cache.borderPen)
+            painter->strokePath(cache.outline, *cache.borderPen);
     }
-    if (cache.borderPen)
-        painter->strokePath(cache.outline, *cache.borderPen);
     // While the editor is open it shows the text itself.
     if (isEditingLabel() || !isLabelShown() || editorLabel().isEmpty())
         return;
-    const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
     if (scale * cache.labelStyle.fontSize < kSmallestTextPixels) {
         // Too small to read: the text's place shows as a bar, as map views
         // draw it, with no need of its lines.
@@ -390,8 +488,10 @@ void TopicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 
 QVariant TopicItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    if (change == ItemPositionHasChanged)
+    if (change == ItemPositionHasChanged) {
         m_position = value.toPointF();
+        reachChanged();
+    }
     // A move moves the shown descendants with the topic.
     if (change == ItemPositionHasChanged || change == ItemTransformHasChanged)
         changed(true);
@@ -450,6 +550,7 @@ void TopicItem::relayout()
         m_imageItem->place(layout.image);
     if (LabelEditor *editor = labelEditor())
         editor->place(layout.label, layout.text);
+    reachChanged();
     update();
     changed(false);
 }
@@ -462,13 +563,38 @@ void TopicItem::applyPosition()
 
 bool TopicItem::syncChildren()
 {
-    // Deeper trees than a document may store are not shown.
-    if (m_proxy->topic.isFold() || !m_proxy->topic.children || m_depth >= plist::kMaxDepth) {
+    const Topic &topic = m_proxy->topic;
+    if (!showsChildren(topic, m_depth)) {
         const bool shown = !m_children.items().isEmpty();
         m_children.clear();
+        delete std::exchange(m_childrenItem, nullptr);
         return shown;
     }
-    return m_children.sync(*m_proxy->topic.children, m_binding);
+    // Children that show children of their own hang from an item that a
+    // paint far from them passes by; leaves hang from the topic itself, as
+    // one more item for each topic with children would cost memory and skip
+    // only a few boxes.
+    const bool deep = std::any_of(topic.children->cbegin(), topic.children->cend(),
+                                  [this](const Topic &child) { return showsChildren(child, m_depth + 1); });
+    if (deep != (m_childrenItem != nullptr)) {
+        TopicChildrenItem *holder = deep ? new TopicChildrenItem(this) : nullptr;
+        for (TopicItem *child : m_children.items())
+            child->setParentItem(holder ? static_cast<QGraphicsItem *>(holder) : this);
+        delete std::exchange(m_childrenItem, holder);
+    }
+    m_children.setParentItem(m_childrenItem ? static_cast<QGraphicsItem *>(m_childrenItem) : this);
+    m_syncingChildren = true;
+    const bool restructured = m_children.sync(*topic.children, m_binding);
+    m_syncingChildren = false;
+    if (m_childrenItem) {
+        // Tight again: moved and removed children may have left the bounds wide.
+        QRectF reached;
+        for (const TopicItem *child : m_children.items())
+            reached |= child->reach();
+        m_childrenItem->reset(reached);
+    }
+    reachChanged();
+    return restructured;
 }
 
 void TopicItem::openEditor()

@@ -17,6 +17,7 @@
 namespace corvantis {
 
 class LabelEditor;
+class TopicChildrenItem;
 class TopicImageItem;
 class TopicItemEnvironment;
 
@@ -54,7 +55,10 @@ public:
     bool isLabelShown() const;
     const QList<TopicItem *> &childTopicItems() const { return m_children.items(); }
     // The item of the parent topic; null for a root.
-    TopicItem *parentTopicItem() const;
+    const TopicItem *parentTopicItem() const;
+    // Whether a shown descendant may meet the rectangle in scene
+    // coordinates: false only where the bounds of the subtree miss it.
+    bool childrenMayMeet(const QRectF &sceneRect) const;
 
     enum { Type = UserType + 1 };
     int type() const override { return Type; }
@@ -84,8 +88,9 @@ public:
 
     // Off screen the item and its image are drawn as having no
     // contents: Qt keeps a table of painted view rectangles (over 1 KB) for
-    // every item with contents that a paint visits, and without a scene index
-    // a paint visits every item. Topic items start on screen.
+    // every item with contents that a paint visits, and a paint visits every
+    // item of the subtrees whose bounds meet the view. Topic items start on
+    // screen.
     void setOnScreen(bool onScreen);
     bool isOnScreen() const { return m_onScreen; }
     void setSelectionTinted(bool tinted);
@@ -141,6 +146,10 @@ private:
     // The scene centre of the topic's parent (of the content for a root),
     // and the zoom.
     QPointF parentCentre(double &zoom) const;
+    // What this topic and its shown subtree draw on, in its parent's
+    // coordinates; the parent's children item is told when it may have grown.
+    QRectF reach() const;
+    void reachChanged();
     void applyStyle();
     void relayout();
     void applyPosition();
@@ -169,6 +178,9 @@ private:
     // Made only while the topic shows an image: most topics have none.
     TopicImageItem *m_imageItem = nullptr;
     TopicItemList m_children;
+    // The parent of the children's items while some of them show children;
+    // else they hang from this item.
+    TopicChildrenItem *m_childrenItem = nullptr;
     // The frame last reported; the report is made anew when the topic, its
     // place or its frame changed.
     mutable Rect m_reportedFrame;
@@ -181,6 +193,7 @@ private:
     bool m_built = false;
     bool m_selectionTinted = false;
     bool m_onScreen = true;
+    bool m_syncingChildren = false;
 };
 
 } // namespace corvantis

@@ -40,6 +40,8 @@ public:
     TopicItemList &operator=(const TopicItemList &) = delete;
 
     const QList<TopicItem *> &items() const { return m_items; }
+    // The parent of the items made from now on.
+    void setParentItem(QGraphicsItem *parent) { m_parent = parent; }
 
     // Brings the items in line with the topics: an item is kept for the
     // topic with its identifier (for a topic without one, the item at the

@@ -259,6 +259,8 @@ LabelLines::LabelLines(const QString &text, const TopicLabelStyle &style, double
     : m_layout(layoutText(text), style.font)
 {
     m_layout.setTextOption(layoutOption(style, m_layout.text()));
+    // Keeps the shaped glyphs: without them every draw shapes the text again.
+    m_layout.setCacheEnabled(true);
     setLines(m_layout, std::max(0.0, width), nullptr);
 }
 

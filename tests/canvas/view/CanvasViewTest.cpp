@@ -330,5 +330,81 @@ TEST(CanvasViewTest, HostileNumbersAreDrawnSafely)
     EXPECT_EQ(harness.view->zoom(), 1);
 }
 
+// A paint and a hit test pass by a subtree whose bounds miss them; the bounds
+// follow a descendant moved or added far away, so it is still drawn and hit.
+TEST(CanvasViewTest, ADescendantMovedOrAddedFarAwayIsDrawnAndHit)
+{
+    Topic grandchild = labelled("G", "Grandchild", {200, 0});
+    Topic child = labelled("C", "Child", {250, 0}, std::nullopt, {grandchild});
+    Topic root = labelled("R", "Root", {0, 0}, std::nullopt, {child});
+    // Two far roots hold the scene open wide enough for the moves.
+    CanvasViewHarness harness(
+        documentWith({root, labelled("A", "Corner", {-6000, -4000}), labelled("B", "Corner", {6000, 4000})}),
+        QSize(400, 300));
+    QSignalSpy contentSize(&harness.canvas, &Canvas::contentSizeChanged);
+    harness.loaded();
+    ASSERT_TRUE(contentSize.wait(2000));
+    const auto drawnAndHit = [&](const QString &identifier) {
+        TopicItem *item = harness.item(identifier);
+        // The scene grows to the map once the frames are reported.
+        if (!QTest::qWaitFor([&] { return harness.view->sceneRect().contains(item->sceneBoundingRect()); }, 2000))
+            return false;
+        harness.view->centerOn(item);
+        const QImage shot = harness.view->grab().toImage();
+        const QRect text = harness.view->mapFromScene(item->mapToScene(item->topicLayout().text)).boundingRect();
+        bool inked = false;
+        for (int y = text.top(); y <= text.bottom(); ++y) {
+            for (int x = text.left(); x <= text.right(); ++x)
+                inked = inked || (shot.rect().contains(x, y) && shot.pixelColor(x, y) != QColor(Qt::white));
+        }
+        return inked && harness.view->items(text.center()).contains(item);
+    };
+    EXPECT_TRUE(drawnAndHit("G"));
+
+    harness.edit("G", [](Topic &topic) { topic.position = Point{4000, 3000}; });
+    EXPECT_TRUE(drawnAndHit("G"));
+    EXPECT_TRUE(drawnAndHit("R"));
+    // As a drag moves it, straight on the item.
+    harness.item("G")->setPos(-4000, 2500);
+    EXPECT_TRUE(drawnAndHit("G"));
+
+    harness.edit("G", [](Topic &topic) {
+        Topic far = labelled("F", "Far", {-3000, -2500}, QString("G"));
+        topic.children = QList<Topic>{far};
+    });
+    EXPECT_TRUE(drawnAndHit("F"));
+    EXPECT_TRUE(drawnAndHit("G"));
+}
+
+// The items near a rectangle are found without a walk over the whole map,
+// and they are the same that a walk over every item finds.
+TEST(CanvasViewTest, TheItemsMeetingARectangleAreThoseAWalkOverAllFinds)
+{
+    QList<Topic> children;
+    for (int i = 0; i < 4; ++i) {
+        QList<Topic> grandchildren;
+        for (int j = 0; j < 3; ++j)
+            grandchildren.append(labelled(QStringLiteral("G%1%2").arg(i).arg(j), "Leaf", {300, (j - 1) * 80.0}));
+        children.append(labelled(QStringLiteral("C%1").arg(i), "Child", {400, (i - 1.5) * 1500}, std::nullopt, grandchildren));
+    }
+    Topic root = labelled("R", "Root", {0, 0}, std::nullopt, children);
+    CanvasViewHarness harness(documentWith({root, labelled("F", "Floating", {-900, 900})}), QSize(400, 300));
+    QSignalSpy contentSize(&harness.canvas, &Canvas::contentSizeChanged);
+    harness.loaded();
+    ASSERT_TRUE(contentSize.wait(2000));
+    const QRectF map = harness.view->sceneRect();
+    for (const QRectF &rect : {map, QRectF(map.center(), QSizeF(300, 200)), QRectF(map.center() + QPointF(500, 1400), QSizeF(600, 400)),
+                               QRectF(map.topLeft(), QSizeF(50, 50))}) {
+        QSet<QString> walked;
+        harness.view->forEachTopicItem([&](TopicItem *item) {
+            if (item->sceneBoundingRect().intersects(rect))
+                walked.insert(*item->topic().identifier);
+        });
+        QSet<QString> found;
+        harness.view->contentItem()->forEachItemMeeting(rect, [&](TopicItem *item) { found.insert(*item->topic().identifier); });
+        EXPECT_EQ(found, walked) << rect.x() << ", " << rect.y();
+    }
+}
+
 } // namespace
 } // namespace corvantis

@@ -132,5 +132,32 @@ TEST(CanvasViewZoomTest, TopicsAZoomBringsIntoViewAreDrawnAtOnce)
     EXPECT_FALSE(harness.item("F")->isOnScreen());
 }
 
+// A box small on screen is drawn by cheaper means with the same colours: a
+// border wider than half the box covers it whole at any zoom.
+TEST(CanvasViewZoomTest, ABorderCoveringTheBoxCoversItAlsoWhenTheBoxIsSmallOnScreen)
+{
+    Topic topic = labelled("T", "Thick", {0, 0});
+    TopicStyle style;
+    style.shapeType = TopicShapeType::rectangle;
+    style.borderWidth = 100;
+    style.borderColor = QColor(Qt::blue);
+    style.backgroundColor = QColor(Qt::red);
+    topic.style = style;
+    CanvasViewHarness harness(documentWith({topic}), QSize(400, 300));
+    harness.loaded();
+    waitForSize();
+    for (double zoom : {1.0, 0.1}) {
+        setZoom(harness, zoom);
+        settle();
+        harness.view->centerOn(harness.item("T"));
+        const QImage shot = harness.view->grab().toImage();
+        // Above the label, 56 points below the box's top edge.
+        const TopicItem *item = harness.item("T");
+        const QRectF box = item->topicLayout().box;
+        const QPoint point = harness.view->mapFromScene(item->mapToScene(QPointF(box.center().x(), box.top() + 56)));
+        EXPECT_EQ(shot.pixelColor(point), QColor(Qt::blue)) << zoom;
+    }
+}
+
 } // namespace
 } // namespace corvantis

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -310,6 +312,73 @@ TEST(RenderBranchPathTest, FirstItemWithAnIdentifierIsTheParent)
     const QList<BranchDrawing> drawings = branchDrawings(items, 1);
     ASSERT_EQ(drawings.size(), 1);
     EXPECT_EQ(points(drawings.first().path), (QList<QPointF>{{50, 20}, {300, 20}}));
+}
+
+// The segments of the stretches, as their points.
+QList<QList<QPointF>> segmentsOf(const QList<PathStretch> &stretches)
+{
+    QList<QList<QPointF>> segments;
+    for (const PathStretch &stretch : stretches) {
+        const QList<QPointF> at = points(stretch.path);
+        for (qsizetype i = 1; i + 2 < at.size(); i += 3)
+            segments.append({at.at(i - 1), at.at(i), at.at(i + 1), at.at(i + 2)});
+    }
+    return segments;
+}
+
+double distanceTo(const QList<PathStretch> &stretches, const QPointF &point)
+{
+    double nearest = 1e300;
+    for (const PathStretch &stretch : stretches) {
+        for (const QPolygonF &polygon : stretch.path.toSubpathPolygons()) {
+            for (qsizetype i = 1; i < polygon.size(); ++i) {
+                const QLineF line(polygon.at(i - 1), polygon.at(i));
+                const QPointF d = line.p2() - line.p1();
+                const double squared = QPointF::dotProduct(d, d);
+                const double t = squared > 0 ? std::clamp(QPointF::dotProduct(point - line.p1(), d) / squared, 0.0, 1.0) : 0;
+                nearest = std::min(nearest, QLineF(point, line.p1() + t * d).length());
+            }
+        }
+    }
+    return nearest;
+}
+
+TEST(RenderBranchPathTest, ABranchFarLargerThanTheViewIsDrawnOnlyNearIt)
+{
+    // A rounded branch to a child 200,000 points down, and two views of the
+    // window's size on it, one a little below the other.
+    QPainterPath branch(QPointF(0, 0));
+    branch.cubicTo(QPointF(150, 0), QPointF(150, 200000), QPointF(300, 200000));
+    const QRectF view(-500, 99000, 1600, 1000);
+    const QRectF lower = view.translated(0, 300);
+    constexpr double margin = 10;
+    const QList<PathStretch> near = stretchesNear(branch, view, margin);
+    const QList<PathStretch> nearLower = stretchesNear(branch, lower, margin);
+    ASSERT_FALSE(near.isEmpty());
+
+    const QRectF reach = view.adjusted(-margin, -margin, margin, margin);
+    for (const PathStretch &stretch : near) {
+        EXPECT_TRUE(stretch.path.controlPointRect().intersects(reach));
+        // The dashes go on from the length of the branch before the stretch.
+        const QPointF start = stretch.path.elementAt(0);
+        const QPointF there = branch.pointAtPercent(branch.percentAtLength(stretch.lengthBefore));
+        EXPECT_LT(QLineF(start, there).length(), 5) << stretch.lengthBefore;
+    }
+    // Everything of the branch in view is drawn.
+    for (int step = 0; step <= 20000; ++step) {
+        const QPointF point = branch.pointAtPercent(step / 20000.0);
+        if (view.contains(point)) {
+            EXPECT_LT(distanceTo(near, point), 0.5) << point.x() << ", " << point.y();
+        }
+    }
+    // Where the views overlap they draw the same parts: no seam.
+    const QList<QList<QPointF>> lowerSegments = segmentsOf(nearLower);
+    const QRectF overlap = view.intersected(lower);
+    for (const QList<QPointF> &segment : segmentsOf(near)) {
+        if (QPolygonF(segment).boundingRect().intersects(overlap)) {
+            EXPECT_TRUE(lowerSegments.contains(segment));
+        }
+    }
 }
 
 } // namespace
