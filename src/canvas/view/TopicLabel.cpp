@@ -155,6 +155,12 @@ private:
     QHash<LabelFontKey, QFont> m_fonts;
 };
 
+quint64 &labelsMeasured()
+{
+    static quint64 count = 0;
+    return count;
+}
+
 } // namespace
 
 QFont labelFont(const QString &fontName, double pixelSize, bool underline, bool strikethrough)
@@ -217,10 +223,13 @@ double LabelText::layoutLines(double width)
     return longest;
 }
 
+quint64 LabelText::measuredCount() { return labelsMeasured(); }
+
 double LabelText::naturalWidth()
 {
     if (m_naturalWidth >= 0)
         return m_naturalWidth;
+    ++labelsMeasured();
     if (m_text.isEmpty()) {
         m_naturalWidth = 0;
         return 0;
