@@ -1,11 +1,9 @@
 #include "canvas/view/RenderHarness.h"
 
 #include "canvas/view/TopicLabel.h"
+#include "support/ImageBytes.h"
 
 #include <gtest/gtest.h>
-
-#include <QBuffer>
-#include <QImage>
 
 #include <functional>
 
@@ -22,24 +20,13 @@ struct Restyle
     bool laysOut;
 };
 
-QByteArray pngBytes()
-{
-    QImage image(QSize(40, 30), QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A topic with an image and a border, so that every input of its layout is
 // in play.
 Document mapWithStyledTopic()
 {
     Document document = documentWith({labelled("U", "Another", {0, 300})});
     Topic topic = labelled("T", "A label that wraps at a narrow layout width", {0, 0});
-    topic.imageName = *document.resourceManager->addResource(pngBytes());
+    topic.imageName = *document.resourceManager->addResource(pngBytes(Qt::blue));
     TopicStyle style;
     style.borderWidth = 2;
     topic.style = style;
