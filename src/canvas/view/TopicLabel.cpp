@@ -29,7 +29,7 @@ constexpr qsizetype kLongestWrappedRun = 1000;
 // Past this many measurements, or this many characters of their texts, the
 // remembered ones are forgotten all at once: room for a few fonts over every
 // label of a map of 100,000 topics (a theme applied and undone measures each
-// label in its old and its new font), some 70 MB at the most.
+// label in its old and its new font), under 90 MB at the most.
 constexpr qsizetype kMaxRememberedMeasures = qsizetype(1) << 19;
 constexpr qsizetype kMaxRememberedCharacters = qsizetype(1) << 23;
 
