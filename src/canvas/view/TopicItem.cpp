@@ -9,6 +9,7 @@
 #include "canvas/view/TopicImageItem.h"
 #include "canvas/view/TopicItemEnvironment.h"
 #include "canvas/view/TopicShape.h"
+#include "canvas/view/TranslucentFill.h"
 #include "platform/plist/Plist.h"
 #include "canvas/state/WindowContext.h"
 
@@ -18,7 +19,6 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
-#include <cmath>
 
 namespace corvantis {
 
@@ -45,32 +45,6 @@ const QColor &selectionTint()
         return color;
     }();
     return tint;
-}
-
-// Fills `rect` with a translucent `color` in bands of whole device rows.
-// Qt hands a translucent fill of more than some 90 spans (an antialiased
-// rectangle about 30 rows high) to its thread pool, and waking the pool
-// costs many times the fill of a topic's box; bands stay under that. The
-// bands meet on whole rows, so they cover the pixels the one fill would.
-void fillTranslucentRect(QPainter *painter, const QRectF &rect, const QColor &color)
-{
-    constexpr int kBandRows = 16;
-    const QTransform transform = painter->worldTransform();
-    if (transform.type() > QTransform::TxScale) {
-        painter->fillRect(rect, color);
-        return;
-    }
-    const QRectF device = transform.mapRect(rect);
-    painter->resetTransform();
-    for (double top = device.top(); top < device.bottom();) {
-        double bottom = std::floor(top) + kBandRows;
-        // No sliver of a row is left to a band of its own.
-        if (device.bottom() - bottom < 2)
-            bottom = device.bottom();
-        painter->fillRect(QRectF(QPointF(device.left(), top), QPointF(device.right(), bottom)), color);
-        top = bottom;
-    }
-    painter->setWorldTransform(transform);
 }
 
 // `over` laid over `under`, as two fills of the same shape lay them.
@@ -412,6 +386,12 @@ struct TopicItem::PaintCache
 void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->setRenderHint(QPainter::Antialiasing);
+    if (m_selectionTinted) {
+        // Square corners; the shape drawn over it leaves a band around the
+        // box and lets the tint through its clear parts.
+        constexpr double band = topic_metrics::selectionPadding;
+        fillTranslucentRect(painter, m_box.adjusted(-band, -band, band, band), selectionTint());
+    }
     if (!m_paintCache) {
         const Topic &topic = m_proxy->topic;
         m_paintCache = std::make_unique<PaintCache>();
@@ -422,12 +402,6 @@ void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
         m_paintCache->labelStyle = TopicLabelStyle::of(topic);
     }
     PaintCache &cache = *m_paintCache;
-    if (m_selectionTinted) {
-        // Square corners; the shape drawn over it leaves a band around the
-        // box and lets the tint through its clear parts.
-        constexpr double band = topic_metrics::selectionPadding;
-        fillTranslucentRect(painter, m_box.adjusted(-band, -band, band, band), selectionTint());
-    }
     const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
     if (!cache.shape.isLine && cache.borderPen && cache.borderPen->style() == Qt::SolidLine
         && scale * m_box.height() < kSmallestDetailedBoxPixels) {
