@@ -1,7 +1,7 @@
 // What a frame of the real window costs: one repaint of the whole canvas
 // with 1,000 and with 10,000 topics in view, the same at half the actual
 // size where every box is drawn in full (label text, stroked border), with
-// none and with every topic selected, one repaint of the themed maps
+// none and with every topic selected, and Select All there, one repaint of the themed maps
 // up to 100,000 topics at a quarter of the actual size (the same 170-odd
 // topics in view at every size), and, with most of a themed map
 // in view (four Zoom Out steps), selecting every topic and deselecting them
@@ -113,6 +113,26 @@ void BM_RepaintAtHalf(benchmark::State &state)
     measureRepaint(state, open);
 }
 
+// Select All on the whole fanned map at half the actual size, until the
+// window is idle again.
+void BM_SelectAllAtHalf(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    Session::Open open = session->open(packages->path(count, kFannedName), count);
+    open.window->resize(kWindowSize);
+    settle();
+    zoomOut(open, kStepsToHalfSize);
+    for (auto _ : state) {
+        selectionChange(open, QStringLiteral("SelectAllButton"), count);
+        settle();
+        state.PauseTiming();
+        selectionChange(open, QStringLiteral("DeselectAllButton"), 0);
+        settle();
+        state.ResumeTiming();
+    }
+    session->close(open);
+}
+
 // The themed map at a quarter of the actual size: however large the map,
 // about the same topics are in view.
 void BM_RepaintThemedAtQuarter(benchmark::State &state)
@@ -161,6 +181,7 @@ void BM_DeselectAllZoomedOut(benchmark::State &state)
 BENCHMARK(BM_OpenToFirstPaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_Repaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RepaintAtHalf)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SelectAllAtHalf)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RepaintThemedAtQuarter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_SelectAllZoomedOut)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_DeselectAllZoomedOut)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
