@@ -82,16 +82,23 @@ void measureRepaint(benchmark::State &state, Session::Open &open)
     session->close(open);
 }
 
-// The whole fanned map of `state.range(0)` topics in view.
-void BM_Repaint(benchmark::State &state)
+// The fanned map of `count` topics in the window, `steps` Zoom Out steps
+// from the actual size, every topic in view.
+Session::Open openFannedInView(int count, int steps)
 {
-    const int count = int(state.range(0));
     Session::Open open = session->open(packages->path(count, kFannedName), count);
     open.window->resize(kWindowSize);
     settle();
-    zoomOut(open, kStepsToQuarterSize);
+    zoomOut(open, steps);
     if (topicsOnScreen(*open.view) != count)
         qFatal("the fanned map of %d topics is not all in view", count);
+    return open;
+}
+
+// The whole fanned map of `state.range(0)` topics in view.
+void BM_Repaint(benchmark::State &state)
+{
+    Session::Open open = openFannedInView(int(state.range(0)), kStepsToQuarterSize);
     measureRepaint(state, open);
 }
 
@@ -100,12 +107,7 @@ void BM_Repaint(benchmark::State &state)
 void BM_RepaintAtHalf(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    Session::Open open = session->open(packages->path(count, kFannedName), count);
-    open.window->resize(kWindowSize);
-    settle();
-    zoomOut(open, kStepsToHalfSize);
-    if (topicsOnScreen(*open.view) != count)
-        qFatal("the fanned map of %d topics is not all in view at half size", count);
+    Session::Open open = openFannedInView(count, kStepsToHalfSize);
     if (state.range(1)) {
         selectionChange(open, QStringLiteral("SelectAllButton"), count);
         settle();
@@ -118,10 +120,7 @@ void BM_RepaintAtHalf(benchmark::State &state)
 void BM_SelectAllAtHalf(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    Session::Open open = session->open(packages->path(count, kFannedName), count);
-    open.window->resize(kWindowSize);
-    settle();
-    zoomOut(open, kStepsToHalfSize);
+    Session::Open open = openFannedInView(count, kStepsToHalfSize);
     for (auto _ : state) {
         selectionChange(open, QStringLiteral("SelectAllButton"), count);
         settle();
