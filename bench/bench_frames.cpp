@@ -115,12 +115,9 @@ void BM_RepaintAtHalf(benchmark::State &state)
     measureRepaint(state, open);
 }
 
-// Select All on the whole fanned map at half the actual size, until the
-// window is idle again.
-void BM_SelectAllAtHalf(benchmark::State &state)
+// Select All until the window is idle, deselected again between runs.
+void measureSelectAll(benchmark::State &state, Session::Open &open, int count)
 {
-    const int count = int(state.range(0));
-    Session::Open open = openFannedInView(count, kStepsToHalfSize);
     for (auto _ : state) {
         selectionChange(open, QStringLiteral("SelectAllButton"), count);
         settle();
@@ -130,6 +127,15 @@ void BM_SelectAllAtHalf(benchmark::State &state)
         state.ResumeTiming();
     }
     session->close(open);
+}
+
+// Select All on the whole fanned map at half the actual size, until the
+// window is idle again.
+void BM_SelectAllAtHalf(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    Session::Open open = openFannedInView(count, kStepsToHalfSize);
+    measureSelectAll(state, open, count);
 }
 
 // The themed map at a quarter of the actual size: however large the map,
@@ -150,15 +156,7 @@ void BM_SelectAllZoomedOut(benchmark::State &state)
     Session::Open open = session->open(packages->path(count), count);
     zoomOut(open, kZoomOutSteps);
     state.counters["topics_in_view"] = topicsOnScreen(*open.view);
-    for (auto _ : state) {
-        selectionChange(open, QStringLiteral("SelectAllButton"), count);
-        settle();
-        state.PauseTiming();
-        selectionChange(open, QStringLiteral("DeselectAllButton"), 0);
-        settle();
-        state.ResumeTiming();
-    }
-    session->close(open);
+    measureSelectAll(state, open, count);
 }
 
 void BM_DeselectAllZoomedOut(benchmark::State &state)
