@@ -10,9 +10,11 @@
 #include "canvas/state/WindowActions.h"
 #include "canvas/view/CanvasView.h"
 #include "document/Document.h"
+#include "document/DocumentModel.h"
 #include "document/PackageFolder.h"
 #include "platform/Preferences.h"
 #include "window/DocumentScene.h"
+#include "window/DocumentSession.h"
 #include "window/DocumentWindow.h"
 
 #include "RunBenchmarks.h"
@@ -23,12 +25,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 namespace corvantis::bench {
@@ -203,6 +208,10 @@ struct Session
                             return dialogs;
                         }()};
 
+    // Nothing saves on its own while a benchmark runs: only the measured
+    // save writes, and no map changes under the benchmarks that follow.
+    Session() { scene.setAutosaveDelay(std::numeric_limits<int>::max()); }
+
     struct Open
     {
         DocumentWindow *window = nullptr;
@@ -226,17 +235,41 @@ struct Session
         return open;
     }
 
+    // Closes the window as the Close command does and runs until it is gone.
+    // The benchmarks' edits are dropped, not saved: every map stays as it
+    // was written.
     void close(Open &open)
     {
-        delete open.window;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QPointer<DocumentWindow> window(open.window);
+        window->session()->model()->undoStack()->setClean();
+        if (!window->close())
+            qFatal("the window did not close");
+        runUntil([&] {
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return window.isNull();
+        });
         open = Open();
     }
 };
 
-// Triggers the window's command and runs until the topics show the new
-// selection, a frame has been painted and the settled selection went out.
-inline void selectionChange(Session::Open &open, const QString &command, qsizetype selected)
+// Runs the event loop, sleeping while nothing is due, until the canvas holds
+// a new item list and a frame was painted after it.
+template <typename Change>
+void untilShown(Session::Open &open, Change change)
+{
+    bool reported = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(open.window->canvas(), &Canvas::itemsChanged, [&reported] { reported = true; });
+    const int paints = open.counter->paints;
+    change();
+    runUntil([&] { return reported && open.counter->paints > paints; });
+    QObject::disconnect(connection);
+}
+
+// Makes the change and runs until the topics show a selection of `selected`
+// topics, a frame has been painted and the settled selection went out.
+template <typename Change>
+void untilSelectionShown(Session::Open &open, qsizetype selected, Change change)
 {
     const auto *selection = open.view->findChild<CanvasItemSelection *>();
     Canvas *canvas = open.window->canvas();
@@ -246,14 +279,20 @@ inline void selectionChange(Session::Open &open, const QString &command, qsizety
             settled = canvas->debouncedSelection().size() == selected && items.size() == selected;
         });
     const int paints = open.counter->paints;
-    QAction *action = open.window->actions().action(command);
-    if (!action->isEnabled())
-        qFatal("%s is disabled", qPrintable(command));
-    action->trigger();
+    change();
     runUntil([&] { return selection->shownSelection().size() == selected && open.counter->paints > paints && settled; });
     QObject::disconnect(connection);
     // The commands judge their enabled state from the settled selection on the next turn.
     QApplication::processEvents();
+}
+
+// Triggers the window's command and runs until its selection is shown.
+inline void selectionChange(Session::Open &open, const QString &command, qsizetype selected)
+{
+    QAction *action = open.window->actions().action(command);
+    if (!action->isEnabled())
+        qFatal("%s is disabled", qPrintable(command));
+    untilSelectionShown(open, selected, [action] { action->trigger(); });
 }
 
 // Opens the themed map of `state.range(0)` topics to its first frame, once

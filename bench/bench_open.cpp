@@ -12,6 +12,7 @@
 // `bench_open --write-map <count> <path>` only writes such a package (to try
 // the program on it).
 
+#include "PeakMemory.h"
 #include "RunBenchmarks.h"
 #include "WindowSession.h"
 
@@ -31,19 +32,6 @@ namespace {
 Packages *packages = nullptr;
 Session *session = nullptr;
 
-long residentKilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray name = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(name.size()).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 void resetPeak()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -57,13 +45,13 @@ void BM_OpenMemory(benchmark::State &state)
     for (auto _ : state) {
         Session::Open empty = session->open(packages->emptyPath(), 1);
         malloc_trim(0);
-        const long before = residentKilobytes("VmRSS");
+        const qint64 before = residentBytes("VmRSS");
         resetPeak();
         Session::Open map = session->open(packages->path(count), count);
-        const long peak = residentKilobytes("VmHWM");
-        const long after = residentKilobytes("VmRSS");
-        state.counters["peak_bytes_per_topic"] = double(peak - before) * 1024 / count;
-        state.counters["kept_bytes_per_topic"] = double(after - before) * 1024 / count;
+        const qint64 peak = residentBytes("VmHWM");
+        const qint64 after = residentBytes("VmRSS");
+        state.counters["peak_bytes_per_topic"] = double(peak - before) / count;
+        state.counters["kept_bytes_per_topic"] = double(after - before) / count;
         session->close(map);
         session->close(empty);
     }

@@ -4,6 +4,7 @@
 // one label is set against an unedited save and against the open.
 
 #include "BenchMaps.h"
+#include "PeakMemory.h"
 #include "RunBenchmarks.h"
 
 #include "window/DocumentStorage.h"
@@ -11,52 +12,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
-
-#include <malloc.h>
 
 #include <map>
 #include <memory>
 #include <optional>
 
 using namespace corvantis;
+using corvantis::bench::PeakMemory;
 
 namespace {
-
-// Resident memory in bytes, as the kernel counts it ("VmRSS" or "VmHWM").
-qint64 residentBytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return 0;
-}
-
-// The peak resident memory a step adds to what is held when it starts: freed
-// memory goes back to the system first, then the kernel's high-water mark
-// restarts from the current size.
-class PeakMemory
-{
-public:
-    PeakMemory()
-    {
-        malloc_trim(0);
-        QFile reset(QStringLiteral("/proc/self/clear_refs"));
-        if (reset.open(QIODevice::WriteOnly))
-            reset.write("5");
-        m_start = residentBytes("VmRSS");
-    }
-    double addedMegabytes() const { return double(residentBytes("VmHWM") - m_start) / (1024 * 1024); }
-
-private:
-    qint64 m_start = 0;
-};
 
 struct Package
 {

@@ -99,7 +99,7 @@ private:
 // The copy for one target, as the last of its children; its identifier when
 // it was inserted. A target without a children list takes nothing.
 std::optional<QString> pasteIntoItem(DocumentEdit &edit, const CanvasItem &target, const Topic &source,
-                                     const QList<CanvasItem> &items, ThemeController &colors)
+                                     const ChildPlacement &placement, ThemeController &colors)
 {
     std::optional<Topic> parent = edit.topic(target.topic);
     if (!parent || !parent->children)
@@ -107,7 +107,7 @@ std::optional<QString> pasteIntoItem(DocumentEdit &edit, const CanvasItem &targe
     Topic copy = source;
     copy.regenerateIdentifiers(true);
     copy.parentIdentifier = target.proxy->identifier();
-    copy.position = childTopicPosition(target, items);
+    copy.position = placement.positionFor(target);
 
     const std::optional<Theme> &theme = edit.document().theme;
     if (theme && theme->topic) {
@@ -205,8 +205,9 @@ std::optional<QString> pasteTopic(WindowContext &context, ThemeController &color
     if (targets.isEmpty()) {
         lastInserted = pasteAsRoot(edit, copied->topic, items);
     } else {
+        const ChildPlacement placement(items);
         for (const CanvasItem &target : targets) {
-            if (std::optional<QString> inserted = pasteIntoItem(edit, target, copied->topic, items, colors))
+            if (std::optional<QString> inserted = pasteIntoItem(edit, target, copied->topic, placement, colors))
                 lastInserted = inserted;
         }
     }

@@ -95,13 +95,18 @@ QImage MapPicture::renderImage() const
     return renderImage(rect);
 }
 
-QImage MapPicture::renderImage(const QRectF &rect) const
+QSize MapPicture::imageSize(const QRectF &rect)
 {
     QSizeF size = rect.size();
     const double pixels = size.width() * size.height();
     if (pixels > double(kMaximumPixels))
         size *= std::sqrt(double(kMaximumPixels) / pixels);
-    const QSize pixelSize(std::max(1, int(std::floor(size.width()))), std::max(1, int(std::floor(size.height()))));
+    return QSize(std::max(1, int(std::floor(size.width()))), std::max(1, int(std::floor(size.height()))));
+}
+
+QImage MapPicture::renderImage(const QRectF &rect) const
+{
+    const QSize pixelSize = imageSize(rect);
     QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;

@@ -56,6 +56,8 @@ public:
     // rectangle, a small blank picture for an empty one.
     QImage renderImage(const QRectF &rect) const;
     QImage renderImage() const;
+    // The size in pixels renderImage gives the rectangle.
+    static QSize imageSize(const QRectF &rect);
     // Draws the source rectangle into the target, in proportion and centred.
     void paint(QPainter &painter, const QRectF &target, const QRectF &source) const;
     // The whole map as vectors on one page, fitted to it and centred.

@@ -15,6 +15,11 @@ PrintController::PrintController(WindowContext &context, QWidget *window)
     connect(&context, &WindowContext::flagChanged, this, &PrintController::flagChanged);
 }
 
+QImage PrintController::image() const
+{
+    return m_dialog ? m_dialog->image() : QImage();
+}
+
 void PrintController::flagChanged(WindowContext::Flag flag, bool value)
 {
     if (flag != WindowContext::Flag::IsActivityPresented)
@@ -34,14 +39,11 @@ void PrintController::flagChanged(WindowContext::Flag flag, bool value)
 void PrintController::present()
 {
     endLabelEditing(*m_context);
-    auto picture = std::make_shared<const MapPicture>(m_context->documentModel());
-    m_image = picture->renderImage();
-    m_dialog = new ShareDialog(std::move(picture), m_image, m_window);
+    m_dialog = new ShareDialog(std::make_shared<const MapPicture>(m_context->documentModel()), QImage(), m_window);
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_dialog->setWindowModality(Qt::WindowModal);
     connect(m_dialog, &QDialog::finished, this, [this] {
         m_dialog = nullptr;
-        m_image = QImage();
         if (m_context)
             m_context->setFlag(WindowContext::Flag::IsActivityPresented, false);
     });

@@ -12,9 +12,9 @@ class QWidget;
 namespace corvantis {
 
 // Follows the window's activity flag: 300 ms after it turns on, when it is
-// still on, the map is drawn into a picture and the share layer opens with
-// it. Closing the layer drops the picture, then clears the flag; the flag
-// turning off closes the layer.
+// still on, the share layer opens with a picture of the map. Closing the
+// layer drops the picture, then clears the flag; the flag turning off closes
+// the layer.
 class PrintController : public QObject
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     PrintController(WindowContext &context, QWidget *window);
 
     // The picture being shared; null while the layer is closed.
-    const QImage &image() const { return m_image; }
+    QImage image() const;
     ShareDialog *dialog() const { return m_dialog; }
 
 private:
@@ -33,7 +33,6 @@ private:
 
     QPointer<WindowContext> m_context;
     QPointer<QWidget> m_window;
-    QImage m_image;
     QPointer<ShareDialog> m_dialog;
 };
 

@@ -22,17 +22,20 @@ namespace {
 constexpr QSize kPreviewSize(520, 380);
 
 
-// The picture over white, scaled down to fit the preview.
-QPixmap previewOf(const QImage &image)
+// The whole map over white, drawn to fit the preview: the size of the
+// picture, scaled down when it is larger.
+QPixmap previewOf(const MapPicture &picture)
 {
-    QImage shown = image.width() > kPreviewSize.width() || image.height() > kPreviewSize.height()
-                       ? image.scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                       : image;
-    QImage backed(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRectF rect = picture.mapRect();
+    QSize size = rect.isEmpty() ? QSize(MapPicture::kBlankSide, MapPicture::kBlankSide) : MapPicture::imageSize(rect);
+    if (size.width() > kPreviewSize.width() || size.height() > kPreviewSize.height())
+        size = size.scaled(kPreviewSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QImage backed(size, QImage::Format_ARGB32_Premultiplied);
     backed.fill(Qt::white);
-    QPainter painter(&backed);
-    painter.drawImage(0, 0, shown);
-    painter.end();
+    if (!rect.isEmpty()) {
+        QPainter painter(&backed);
+        picture.paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), rect);
+    }
     return QPixmap::fromImage(backed);
 }
 
@@ -68,7 +71,7 @@ ShareDialog::ShareDialog(std::shared_ptr<const MapPicture> picture, QImage image
     auto *preview = new QLabel(this);
     preview->setObjectName(QStringLiteral("preview"));
     preview->setAlignment(Qt::AlignCenter);
-    preview->setPixmap(previewOf(m_image));
+    preview->setPixmap(previewOf(*m_picture));
     preview->setMinimumSize(kPreviewSize / 2);
     layout->addWidget(preview, 1);
 
@@ -87,6 +90,13 @@ ShareDialog::ShareDialog(std::shared_ptr<const MapPicture> picture, QImage image
     layout->addWidget(buttons);
 }
 
+const QImage &ShareDialog::image() const
+{
+    if (m_image.isNull())
+        m_image = m_picture->renderImage();
+    return m_image;
+}
+
 bool ShareDialog::printTo(QPrinter &printer)
 {
     if (m_picture->print(printer))
@@ -103,7 +113,7 @@ bool ShareDialog::saveImageTo(const QString &path)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QString error;
-    if (m_image.save(&buffer, "PNG") && SafeSave::writeFile(path, bytes, &error))
+    if (image().save(&buffer, "PNG") && SafeSave::writeFile(path, bytes, &error))
         return true;
     //: Print: Message when the picture could not be saved; %1 is the file's name.
     const QString message = QCoreApplication::translate("ShareDialog", "The image could not be saved as “%1”.");

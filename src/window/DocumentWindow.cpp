@@ -222,6 +222,10 @@ void DocumentWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // The canvas lets go of its scene before the window hides: hiding
+    // deactivates the window, and a scene still shown would tell every topic.
+    if (auto *view = findChild<CanvasView *>())
+        view->releaseScene();
     QMainWindow::closeEvent(event);
     emit closed();
 }

@@ -8,6 +8,7 @@
 #include "exchange/ShareDialog.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -84,6 +85,30 @@ TEST_F(PrintTest, TheFlagGoingOffClosesTheLayer)
     context.setFlag(Flag::IsActivityPresented, false);
     EXPECT_FALSE(controller.dialog());
     EXPECT_TRUE(controller.image().isNull());
+}
+
+TEST_F(PrintTest, TheLayerPreviewsAWideMapWithinItsSizeAndSavesItOnePixelPerPoint)
+{
+    Topic far = outlineTopic(QStringLiteral("Far"));
+    far.position = Point{4000, 0};
+    Document document = filledTopicDocument();
+    document.contents->topics->append(far);
+    model.setDocument(document);
+    context.setFlag(Flag::IsActivityPresented, true);
+    QTest::qWait(PrintController::kDelayMs + 100);
+    ASSERT_TRUE(controller.dialog());
+    const auto *preview = controller.dialog()->findChild<QLabel *>(QStringLiteral("preview"));
+    ASSERT_TRUE(preview);
+    const QSize shown = preview->pixmap().size();
+    EXPECT_TRUE(shown.width() <= 520 && shown.height() <= 380) << shown.width() << "x" << shown.height();
+    // The topic at the left end shows its fill in the preview.
+    const QImage previewImage = preview->pixmap().toImage();
+    bool filled = false;
+    for (int x = 0; x < previewImage.width() / 4 && !filled; ++x)
+        for (int y = 0; y < previewImage.height() && !filled; ++y)
+            filled = previewImage.pixel(x, y) == kFill;
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(controller.image().size(), MapPicture(&model).renderImage().size());
 }
 
 TEST_F(PrintTest, RendersOnePixelPerPointTransparentWhereNothingIsDrawn)

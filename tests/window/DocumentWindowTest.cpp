@@ -3,6 +3,7 @@
 #include "canvas/state/Canvas.h"
 #include "canvas/interaction/CanvasInteraction.h"
 #include "canvas/interaction/CanvasItemSelection.h"
+#include "canvas/view/CanvasContentItem.h"
 #include "canvas/view/CanvasView.h"
 #include "platform/ApplicationSettings.h"
 #include "platform/widgets/Animations.h"
@@ -16,6 +17,9 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QGraphicsRectItem>
+#include <QPointer>
+#include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -162,6 +166,40 @@ TEST_F(DocumentWindowTest, CanvasCarriesItsInteractionAndPressSelection)
     ASSERT_TRUE(view);
     EXPECT_TRUE(view->findChild<CanvasInteraction *>(QString(), Qt::FindDirectChildrenOnly));
     EXPECT_TRUE(view->findChild<CanvasItemSelection *>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+// Counts the window deactivations that reach it inside the scene.
+class DeactivationProbe : public QGraphicsRectItem
+{
+public:
+    DeactivationProbe(QGraphicsItem *parent, int &deactivations) : QGraphicsRectItem(parent), m_deactivations(deactivations) {}
+
+protected:
+    bool sceneEvent(QEvent *event) override
+    {
+        m_deactivations += event->type() == QEvent::WindowDeactivate;
+        return QGraphicsRectItem::sceneEvent(event);
+    }
+
+private:
+    int &m_deactivations;
+};
+
+TEST_F(DocumentWindowTest, ClosingTellsNoItemOfTheWindowGoingInactive)
+{
+    auto window = makeWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *view = window->findChild<CanvasView *>();
+    int deactivations = 0;
+    new DeactivationProbe(view->contentItem(), deactivations);
+
+    QPointer<DocumentWindow> closing(window.release());
+    ASSERT_TRUE(closing->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_EQ(deactivations, 0);
 }
 
 TEST_F(DocumentWindowTest, NewWindowOpensWithTheLastWrittenPanelState)

@@ -38,9 +38,31 @@ void Canvas::setSelection(const QSet<QString> &selection)
     selectionAssigned();
 }
 
+void applyRuns(QList<CanvasItem> &items, const QList<CanvasItemRun> &runs)
+{
+    for (const CanvasItemRun &run : runs)
+        replaceRange(items, run.start, run.replaced, run.items);
+}
+
 void Canvas::setItems(const QList<CanvasItem> &items)
 {
+    holdWaitingItems();
     m_items = items;
+    m_changedRuns.reset();
+    itemsReplaced();
+}
+
+void Canvas::replaceItems(const QList<CanvasItemRun> &runs)
+{
+    holdWaitingItems();
+    applyRuns(m_items, runs);
+    m_changedRuns = runs;
+    itemsReplaced();
+}
+
+void Canvas::itemsReplaced()
+{
+    ++m_itemsRevision;
     m_itemIndex.reset();
     emit itemsChanged(m_items);
     itemsStateAssigned();
@@ -98,6 +120,15 @@ void Canvas::setContentSize(const QSizeF &contentSize)
     emit contentSizeChanged(m_contentSize);
 }
 
+// The list waiting in the debounce is the current one until a busy state
+// changes the current one; only then is it kept apart (a list shared with the
+// canvas's would be copied whole on the next change).
+void Canvas::holdWaitingItems()
+{
+    if (isBusy() && m_itemsTimer.isActive() && !m_heldItems)
+        m_heldItems = m_items;
+}
+
 // Selection changes settle also while the canvas is busy.
 void Canvas::selectionAssigned()
 {
@@ -111,7 +142,7 @@ void Canvas::itemsStateAssigned()
 {
     if (isBusy())
         return;
-    m_pendingItems = m_items;
+    m_heldItems.reset();
     m_itemsTimer.start();
 }
 
@@ -132,7 +163,7 @@ void Canvas::deliverSelection()
 
 void Canvas::deliverSelectedItems()
 {
-    const QList<CanvasItem> settledItems = std::exchange(m_pendingItems, {});
+    const QList<CanvasItem> settledItems = m_heldItems ? *std::exchange(m_heldItems, std::nullopt) : m_items;
     m_debouncedSelectedItems = selectedItems(m_selection, settledItems);
     emit debouncedSelectedItemsChanged(m_debouncedSelectedItems);
 }

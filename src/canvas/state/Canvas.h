@@ -11,9 +11,34 @@
 #include <QString>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace corvantis {
+
+// A run of the canvas's items replaced by new ones: the `replaced` items from
+// `start` on give way to `items`.
+struct CanvasItemRun
+{
+    qsizetype start = 0;
+    qsizetype replaced = 0;
+    QList<CanvasItem> items;
+};
+
+// Replaces the `replaced` elements from `start` on by `with`.
+template <typename T>
+void replaceRange(QList<T> &list, qsizetype start, qsizetype replaced, const QList<T> &with)
+{
+    if (replaced > with.size())
+        list.remove(start + with.size(), replaced - with.size());
+    else if (with.size() > replaced)
+        list.insert(start + replaced, with.size() - replaced, T());
+    std::copy(with.cbegin(), with.cend(), list.begin() + start);
+}
+
+// Replaces each run in turn: a run's start counts in the list as the runs
+// before it left it.
+void applyRuns(QList<CanvasItem> &items, const QList<CanvasItemRun> &runs);
 
 // The live state of one document window's canvas: the selected topic
 // identifiers, every topic on the canvas with its frame, the busy flags of a
@@ -48,6 +73,16 @@ public:
     const QList<CanvasItem> &items() const { return m_items; }
     // Stores the list, then the count when it differs from the stored count.
     void setItems(const QList<CanvasItem> &items);
+    // The same for a list that differs from the stored one only in the runs,
+    // which are applied in turn: its listeners may mend what they made from
+    // the list where it changed (see changedRuns).
+    void replaceItems(const QList<CanvasItemRun> &runs);
+    // The runs that made the current list from the one before, when it came
+    // through replaceItems; null when it was set whole.
+    const QList<CanvasItemRun> *changedRuns() const { return m_changedRuns ? &*m_changedRuns : nullptr; }
+    // Counts every new list; a holder of a revision knows the list it saw
+    // is still the current one while the number stays.
+    quint64 itemsRevision() const { return m_itemsRevision; }
     // The identifier index of items(), made on first use after each change.
     const CanvasItemIndex &itemIndex() const;
 
@@ -98,7 +133,12 @@ private:
     void deliverSelectedItems();
 
     QSet<QString> m_selection;
+    void holdWaitingItems();
+    void itemsReplaced();
+
     QList<CanvasItem> m_items;
+    std::optional<QList<CanvasItemRun>> m_changedRuns;
+    quint64 m_itemsRevision = 0;
     mutable std::optional<CanvasItemIndex> m_itemIndex;
     qsizetype m_numberOfItems = 0;
     bool m_isDragging = false;
@@ -110,9 +150,10 @@ private:
     QSet<QString> m_debouncedSelection;
     QList<CanvasItem> m_debouncedSelectedItems;
 
-    // The values waiting in each debounce.
+    // The values waiting in each debounce; the item list only once the
+    // current one moved past it.
     QSet<QString> m_pendingSelection;
-    QList<CanvasItem> m_pendingItems;
+    std::optional<QList<CanvasItem>> m_heldItems;
 
     QTimer m_selectionTimer;
     QTimer m_itemsTimer;

@@ -15,17 +15,22 @@ CanvasItemLayout sideOf(const CanvasItem &item, qsizetype parentAt, const QList<
     return items.at(parentAt).midX() < item.midX() ? CanvasItemLayout::afterParent : CanvasItemLayout::beforeParent;
 }
 
-// The parent's children on the side, as pointers into the list, top to
-// bottom. Every candidate names the parent's identifier, so all of them have
-// the same parent item: it is looked up once.
-QList<const CanvasItem *> childrenOnSide(const CanvasItem &parent, CanvasItemLayout side,
-                                         const QList<CanvasItem> &items)
+const CanvasItem &itemOf(const CanvasItem &item) { return item; }
+const CanvasItem &itemOf(const CanvasItem *item) { return *item; }
+
+// The parent's children on the side among the candidates, as pointers into
+// the list, top to bottom. Every child names the parent's identifier, so all
+// of them have the same parent item: it is looked up once, with `parentAtOf`.
+template <typename Candidates, typename ParentAt>
+QList<const CanvasItem *> childrenOnSide(const CanvasItem &parent, CanvasItemLayout side, const QList<CanvasItem> &items,
+                                         const Candidates &candidates, ParentAt parentAtOf)
 {
     QList<const CanvasItem *> children;
     if (parent.proxy->hasChildren != true)
         return children;
     qsizetype parentAt = -2;
-    for (const CanvasItem &candidate : items) {
+    for (const auto &entry : candidates) {
+        const CanvasItem &candidate = itemOf(entry);
         if (candidate.proxy->parentIdentifier() != parent.proxy->identifier())
             continue;
         if (countsAsFloating(candidate)) {
@@ -34,13 +39,19 @@ QList<const CanvasItem *> childrenOnSide(const CanvasItem &parent, CanvasItemLay
             continue;
         }
         if (parentAt == -2)
-            parentAt = parentIndex(candidate, items);
+            parentAt = parentAtOf(candidate);
         if (sideOf(candidate, parentAt, items) == side)
             children.append(&candidate);
     }
     std::stable_sort(children.begin(), children.end(),
                      [](const CanvasItem *a, const CanvasItem *b) { return a->midY() < b->midY(); });
     return children;
+}
+
+QList<const CanvasItem *> childrenOnSide(const CanvasItem &parent, CanvasItemLayout side, const QList<CanvasItem> &items)
+{
+    return childrenOnSide(parent, side, items, items,
+                          [&items](const CanvasItem &child) { return parentIndex(child, items); });
 }
 
 // The siblings on the item's own side, or nothing when the item has no
@@ -69,6 +80,16 @@ QList<CanvasItem> childItemsOnSide(const CanvasItem &parent, CanvasItemLayout si
 {
     QList<CanvasItem> result;
     for (const CanvasItem *child : childrenOnSide(parent, side, items))
+        result.append(*child);
+    return result;
+}
+
+QList<CanvasItem> childItemsOnSide(const CanvasItem &parent, CanvasItemLayout side, const QList<CanvasItem> &items,
+                                   const QList<const CanvasItem *> &named, const CanvasItemIndex &index)
+{
+    QList<CanvasItem> result;
+    const auto parentAtOf = [&index](const CanvasItem &child) { return index.parentIndex(child); };
+    for (const CanvasItem *child : childrenOnSide(parent, side, items, named, parentAtOf))
         result.append(*child);
     return result;
 }

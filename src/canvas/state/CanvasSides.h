@@ -23,6 +23,11 @@ CanvasItemLayout sideOfParent(const CanvasItem &item, const QList<CanvasItem> &i
 // level with each other keep their list order. Empty when the parent's
 // `hasChildren` is not true.
 QList<CanvasItem> childItemsOnSide(const CanvasItem &parent, CanvasItemLayout side, const QList<CanvasItem> &items);
+// The same, for passes over many parents: `named` are the items of the list
+// that name the parent as theirs, in list order, and `index` is made from
+// `items`.
+QList<CanvasItem> childItemsOnSide(const CanvasItem &parent, CanvasItemLayout side, const QList<CanvasItem> &items,
+                                   const QList<const CanvasItem *> &named, const CanvasItemIndex &index);
 
 // The nearest sibling on the same side strictly above (below) the item; of
 // several equally near, the last (first) in list order. None for a floating

@@ -24,6 +24,8 @@ public:
     std::optional<Point> centreOf(qsizetype index) const;
     qsizetype parentIndex(const CanvasItem &item) const { return m_index.parentIndex(item); }
     qsizetype indexOf(const CanvasItem &item) const { return m_index.indexOf(item.proxy->identifier()); }
+    // The identifier index of the items the boxes were made from.
+    const CanvasItemIndex &index() const { return m_index; }
 
     // How far below `centre` a box of `size` goes, in whole steps of `step`
     // (none at all when it meets no box there), so that it meets no topic's

@@ -38,14 +38,12 @@ Point clearOfOtherTopics(const Point &position, const std::optional<Point> &orig
 
 // The first item that shows the topic, matched by its identifier; a topic
 // without an identifier is shown by none.
-const CanvasItem *itemShowing(const Topic &topic, const QList<CanvasItem> &items)
+const CanvasItem *itemShowing(const Topic &topic, const QList<CanvasItem> &items, const CanvasItemIndex &index)
 {
     if (!topic.identifier)
         return nullptr;
-    const auto found = std::find_if(items.cbegin(), items.cend(), [&](const CanvasItem &item) {
-        return item.proxy->identifier() == topic.identifier;
-    });
-    return found == items.cend() ? nullptr : &*found;
+    const qsizetype found = index.indexOf(topic.identifier);
+    return found < 0 ? nullptr : &items.at(found);
 }
 
 // A child of a root topic wears the theme's topic style in the colour it took.
@@ -86,15 +84,37 @@ Topic makeTopicBeside(const CanvasItem &neighbour, const std::optional<QString> 
 
 Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &items)
 {
-    const TopicBoxes boxes(items);
+    return ChildPlacement(items).positionFor(parent);
+}
+
+ChildPlacement::ChildPlacement(const QList<CanvasItem> &items)
+    : m_items(items), m_boxes(std::make_unique<const TopicBoxes>(items))
+{
+    for (const CanvasItem &item : items) {
+        if (const std::optional<QString> parent = item.proxy->parentIdentifier())
+            m_named[*parent].append(&item);
+    }
+}
+
+ChildPlacement::~ChildPlacement() = default;
+
+Point ChildPlacement::positionFor(const CanvasItem &parent) const
+{
+    const TopicBoxes &boxes = *m_boxes;
     const std::optional<Point> parentPlace = boxes.centreOf(boxes.indexOf(parent));
     // New children are appended, so the last one stored is normally the most
     // recently added: the new child continues its column.
     const CanvasItem *lastChild =
-        parent.proxy->children() && !parent.proxy->children()->isEmpty() ? itemShowing(parent.proxy->children()->last(), items)
-                                                                   : nullptr;
+        parent.proxy->children() && !parent.proxy->children()->isEmpty()
+            ? itemShowing(parent.proxy->children()->last(), m_items, boxes.index())
+            : nullptr;
     if (lastChild) {
-        const QList<CanvasItem> siblings = childItemsOnSide(parent, sideOfParent(*lastChild, items), items);
+        const CanvasItemLayout side = sideOfParent(*lastChild, m_items, boxes.index());
+        // A parent without an identifier is named by no child: the scan finds what it matches.
+        const std::optional<QString> &identifier = parent.proxy->identifier();
+        const QList<CanvasItem> siblings =
+            identifier ? childItemsOnSide(parent, side, m_items, m_named.value(*identifier), boxes.index())
+                       : childItemsOnSide(parent, side, m_items);
         if (siblings.isEmpty())
             return Point{};
         const CanvasItem &lowest = siblings.last();
@@ -103,8 +123,9 @@ Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &item
     }
     // A first child goes straight out from the parent, away from the grandparent.
     const double distance = parent.frame.size.width * 0.5 + placement::kHorizontalGap;
-    const Point position =
-        sideOfParent(parent, items) == CanvasItemLayout::beforeParent ? Point{-distance, 0} : Point{distance, 0};
+    const Point position = sideOfParent(parent, m_items, boxes.index()) == CanvasItemLayout::beforeParent
+                               ? Point{-distance, 0}
+                               : Point{distance, 0};
     // Sized like the parent, but never reaching back over the gap into it.
     const Size size{std::min(parent.frame.size.width, 2 * placement::kHorizontalGap), parent.frame.size.height};
     return clearOfOtherTopics(position, parentPlace, size, boxes);

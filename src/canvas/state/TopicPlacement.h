@@ -5,13 +5,16 @@
 #include "model/Theme.h"
 #include "model/Topic.h"
 
+#include <QHash>
 #include <QList>
 
+#include <memory>
 #include <optional>
 
 namespace corvantis {
 
 class ThemeController;
+class TopicBoxes;
 
 namespace placement {
 // Between the bottom edge of the lowest sibling and the centre of a new topic.
@@ -31,6 +34,26 @@ inline constexpr double kFloatingMargin = 110;
 // parent's most recently added child; the first child goes straight out
 // from the parent, away from the grandparent (right of a root topic).
 Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &items);
+
+// The same for many parents of one item list (a paste into every selected
+// topic): the boxes and the identifier index are made once, not per parent.
+class ChildPlacement
+{
+public:
+    explicit ChildPlacement(const QList<CanvasItem> &items);
+    ~ChildPlacement();
+    ChildPlacement(const ChildPlacement &) = delete;
+    ChildPlacement &operator=(const ChildPlacement &) = delete;
+
+    Point positionFor(const CanvasItem &parent) const;
+
+private:
+    const QList<CanvasItem> &m_items;
+    std::unique_ptr<const TopicBoxes> m_boxes;
+    // The items that name each parent identifier, in list order.
+    QHash<QString, QList<const CanvasItem *>> m_named;
+};
+
 // Relative to the item's parent: the item's own x, one gap below the lowest
 // sibling on the item's side; (0, 0) when there is nothing to go by.
 Point siblingTopicPosition(const CanvasItem &item, const QList<CanvasItem> &items);

@@ -11,6 +11,8 @@ namespace {
 
 // Behind the topics, whose root lies at 0.
 constexpr double kBranchLayerZ = -1;
+// The parent of an entry whose parent a run took away, to be looked up again.
+constexpr qsizetype kParentGone = -2;
 // A branch larger than this across, in scene units, is stroked only where it
 // comes near the visible area.
 constexpr double kLargestWholeBranch = 4096;
@@ -46,6 +48,143 @@ void BranchItem::setItems(const QList<CanvasItem> &items)
 {
     const QList<CanvasItem> previous = std::exchange(m_items, items);
     rebuild(previous);
+}
+
+void BranchItem::replaceItems(const QList<CanvasItemRun> &runs)
+{
+    if (!m_unique) {
+        const QList<CanvasItem> previous = m_items;
+        applyRuns(m_items, runs);
+        rebuild(previous);
+        return;
+    }
+    // A list of its own, so that neither this one nor the canvas's is copied
+    // whole for a run.
+    applyRuns(m_items, runs);
+    QRectF dirty;
+    for (const CanvasItemRun &run : runs)
+        applyRun(run, dirty);
+    if (!m_unique || m_entries.size() != m_items.size()) {
+        // Every branch is made again.
+        update(m_bounds);
+        m_entries.clear();
+        indexItems();
+        rebuild({});
+        return;
+    }
+
+    // 2: the item is new, and so are its children's branches; 1: only its
+    // own branch changes.
+    QList<quint8> changes(m_entries.size(), 0);
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        Entry &entry = m_entries[i];
+        if (entry.fresh) {
+            entry.parent = parentIndex(m_items.at(i));
+            changes[i] = 2;
+        } else if (entry.parent == kParentGone) {
+            entry.parent = parentIndex(m_items.at(i));
+            // Its children's branches start elsewhere once it has no parent.
+            changes[i] = entry.parent < 0 ? 2 : 1;
+        } else if (entry.parent < 0 && !countsAsFloating(m_items.at(i))) {
+            // A parent it names may have come with a run.
+            entry.parent = parentIndex(m_items.at(i));
+            if (entry.parent >= 0)
+                changes[i] = 2;
+        }
+    }
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const qsizetype parent = m_entries.at(i).parent;
+        if (parent >= 0 && changes.at(parent) == 2)
+            changes[i] = std::max<quint8>(changes.at(i), 1);
+    }
+    QRectF bounds;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        Entry &entry = m_entries[i];
+        if (changes.at(i)) {
+            if (!entry.fresh)
+                dirty = dirty.united(boundsAtZoom(entry));
+            entry.fresh = false;
+            remake(i);
+            dirty = dirty.united(boundsAtZoom(entry));
+        }
+        bounds = bounds.united(boundsAtZoom(entry));
+    }
+    setBounds(bounds);
+    if (!dirty.isNull())
+        update(dirty);
+}
+
+void BranchItem::applyRun(const CanvasItemRun &run, QRectF &dirty)
+{
+    const qsizetype end = run.start + run.replaced;
+    const qsizetype shift = run.items.size() - run.replaced;
+    for (qsizetype i = run.start; i < end; ++i)
+        dirty = dirty.united(boundsAtZoom(m_entries.at(i)));
+    if (shift != 0) {
+        for (Entry &entry : m_entries) {
+            if (entry.parent >= end)
+                entry.parent += shift;
+            else if (entry.parent >= run.start)
+                entry.parent = kParentGone;
+        }
+        for (auto it = m_positions.begin(); it != m_positions.end(); ++it) {
+            if (it.value() >= end)
+                it.value() += shift;
+        }
+    } else {
+        for (Entry &entry : m_entries) {
+            if (entry.parent >= run.start && entry.parent < end)
+                entry.parent = kParentGone;
+        }
+    }
+    QList<Entry> fresh(run.items.size());
+    for (Entry &entry : fresh)
+        entry.fresh = true;
+    replaceRange(m_entries, run.start, run.replaced, fresh);
+    for (qsizetype i = 0; i < run.items.size(); ++i) {
+        const std::optional<QString> &identifier = run.items.at(i).proxy->identifier();
+        if (!identifier)
+            m_unique = false;
+        else
+            m_positions.insert(*identifier, run.start + i);
+    }
+}
+
+qsizetype BranchItem::parentIndex(const CanvasItem &item) const
+{
+    if (countsAsFloating(item))
+        return -1;
+    const std::optional<QString> &identifier = item.proxy->parentIdentifier();
+    if (!identifier)
+        return m_firstWithoutIdentifier;
+    const qsizetype at = m_positions.value(*identifier, -1);
+    return at >= 0 && at < m_items.size() && m_items.at(at).proxy->identifier() == identifier ? at : -1;
+}
+
+void BranchItem::indexItems()
+{
+    m_positions.clear();
+    m_positions.reserve(m_items.size());
+    m_firstWithoutIdentifier = -1;
+    // From the end, so that the first bearer of an identifier is written last.
+    for (qsizetype i = m_items.size() - 1; i >= 0; --i) {
+        if (const std::optional<QString> &identifier = m_items.at(i).proxy->identifier())
+            m_positions.insert(*identifier, i);
+        else
+            m_firstWithoutIdentifier = i;
+    }
+    m_unique = m_positions.size() == m_items.size();
+}
+
+void BranchItem::remake(qsizetype at)
+{
+    Entry &entry = m_entries[at];
+    const std::optional<BranchInput> input = inputAt(m_items, m_entries, at);
+    // Only the bounds are kept: the line is drawn again when painted.
+    const std::optional<BranchDrawing> drawing = input ? branchDrawing(*input, m_zoom) : std::nullopt;
+    entry.line = drawing ? drawing->path.controlPointRect() : QRectF();
+    entry.lineWidth = drawing ? branchLineWidth(input->branch) : 0;
+    entry.drawing.reset();
 }
 
 void BranchItem::setZoom(double zoom)
@@ -107,11 +246,11 @@ void BranchItem::rebuild(const QList<CanvasItem> &previousItems)
     for (qsizetype i = 0; sameIdentifiers && i < m_items.size(); ++i)
         sameIdentifiers = previousItems.at(i).proxy->identifier() == m_items.at(i).proxy->identifier();
     if (!sameIdentifiers)
-        m_index = CanvasItemIndex(m_items);
+        indexItems();
 
     QList<Entry> entries(m_items.size());
     for (qsizetype i = 0; i < m_items.size(); ++i)
-        entries[i].parent = m_index.parentIndex(m_items.at(i));
+        entries[i].parent = parentIndex(m_items.at(i));
 
     QRectF dirty;
     for (qsizetype i = m_items.size(); i < m_entries.size(); ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/view/BranchPath.h"
+#include "canvas/state/Canvas.h"
 #include "canvas/state/CanvasItem.h"
 
 #include <QGraphicsItem>
@@ -26,6 +27,12 @@ public:
 
     // The items to draw branches between, replaced as a whole.
     void setItems(const QList<CanvasItem> &items);
+    // The items after the runs replaced some of them (see
+    // Canvas::replaceItems), each item of a run bearing an identifier no
+    // other item bears, as the reported runs do: only the branches of the
+    // new items, of their children and of items whose parent went are made
+    // again.
+    void replaceItems(const QList<CanvasItemRun> &runs);
     void setZoom(double zoom);
 
     // The branches as drawn, in item order.
@@ -49,19 +56,34 @@ private:
         // Made at the first paint that shows the branch, kept while its
         // input and the zoom stay.
         std::optional<BranchDrawing> drawing;
+        // Came with a run not yet taken in.
+        bool fresh = false;
     };
 
     // The input of the branch of items[at], entries[at] being its entry.
     static std::optional<BranchInput> inputAt(const QList<CanvasItem> &items, const QList<Entry> &entries,
                                               qsizetype at);
     void rebuild(const QList<CanvasItem> &previousItems);
+    // The index of the item's parent among the items; -1 when it has none.
+    qsizetype parentIndex(const CanvasItem &item) const;
+    void indexItems();
+    // Takes in one run: the entries and the identifier positions follow.
+    void applyRun(const CanvasItemRun &run, QRectF &dirty);
+    // The line bounds of the entry's branch drawn anew.
+    void remake(qsizetype at);
     QRectF boundsAtZoom(const Entry &entry) const;
     void setBounds(const QRectF &bounds);
 
     QList<CanvasItem> m_items;
     double m_zoom = 1;
-    // Made from m_items; it stays while the identifiers do.
-    CanvasItemIndex m_index;
+    // The position of the first item bearing each identifier, kept while the
+    // identifiers stay and moved with the runs; an identifier a run took
+    // away may stay behind, so a position is read only where the item there
+    // still bears it.
+    QHash<QString, qsizetype> m_positions;
+    qsizetype m_firstWithoutIdentifier = -1;
+    // Whether every item bears an identifier of its own.
+    bool m_unique = false;
     QList<Entry> m_entries;
     QRectF m_bounds;
 };

@@ -11,7 +11,13 @@ CanvasContentItem::CanvasContentItem(TopicItemEnvironment &environment, QGraphic
     setFlag(ItemHasNoContents);
 }
 
-void CanvasContentItem::setTopics(const QList<Topic> &topics, DocumentModel *model) { m_roots.sync(topics, TopicBinding(model)); }
+void CanvasContentItem::setTopics(const QList<Topic> &topics, DocumentModel *model)
+{
+    // New, deleted or reordered roots move every item after them in the
+    // report.
+    if (m_roots.sync(topics, TopicBinding(model)))
+        m_environment.everythingChanged();
+}
 
 void CanvasContentItem::reloadImages()
 {

@@ -54,6 +54,21 @@ void forEachItem(const QList<TopicItem *> &items, const std::function<void(Topic
     }
 }
 
+// Takes the window activation events of a scene that no window shows any
+// more: Qt still sends a deactivation when a view lets go of its scene, and
+// the scene would pass it on to every item.
+class ActivationSink : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+    }
+};
+
 } // namespace
 
 CanvasView::CanvasView(WindowContext *context, QWidget *parent)
@@ -78,11 +93,8 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
 
     Canvas *canvas = context ? context->canvas() : nullptr;
     m_size = new CanvasSize(canvas, this);
-    m_reporter = new FrameReporter(canvas, [this] { return m_content->canvasItems(); }, this);
-    m_environment.setFrameChangeHandler([this] {
-        m_offscreen.invalidate();
-        m_reporter->schedule();
-    });
+    m_reporter = new FrameReporter(canvas, m_content, m_environment, this);
+    m_environment.setFrameChangeHandler([this] { m_reporter->schedule(); });
     m_environment.setEditorOpenedHandler([this] {
         setFocus(Qt::OtherFocusReason);
         keepEditedTopicInView();
@@ -108,8 +120,11 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
     }
     if (canvas) {
         // The branches follow every new list, not the one current now.
-        connect(canvas, &Canvas::itemsChanged, this, [this](const QList<CanvasItem> &items) {
-            m_branches->setItems(items);
+        connect(canvas, &Canvas::itemsChanged, this, [this, canvas](const QList<CanvasItem> &items) {
+            if (const QList<CanvasItemRun> *runs = canvas->changedRuns())
+                m_branches->replaceItems(*runs);
+            else
+                m_branches->setItems(items);
             // The edited topic grows with its text.
             keepEditedTopicInView();
         });
@@ -128,8 +143,10 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
             // An editor closing as the view goes can still finish a step
             // once the scene is deleted.
             connect(model->undoStack(), &QUndoStack::indexChanged, this, [this] {
-                if (m_scene)
-                    forEachTopicItem([](TopicItem *item) { item->reloadMissingImage(); });
+                if (!m_scene)
+                    return;
+                for (TopicItem *item : m_environment.itemsMissingImages())
+                    item->reloadMissingImage();
             });
         }
     }
@@ -140,16 +157,23 @@ CanvasView::CanvasView(WindowContext *context, QWidget *parent)
 CanvasView::~CanvasView()
 {
     commitOpenEdits();
-    // Deleting the scene deletes the content first and then resets the
-    // scroll bars, whose handler would read the deleted content.
-    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
-        bar->disconnect(this);
     // The items lean on the environment, which goes with this object. The
     // view lets go of the scene first: a scene shown in a view tells the view
     // about every item it removes.
-    setScene(nullptr);
+    releaseScene();
     delete m_scene;
     m_scene = nullptr;
+}
+
+void CanvasView::releaseScene()
+{
+    // Letting go, and later deleting the scene, resets the scroll bars, whose
+    // handler would read the content that is going.
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
+        bar->disconnect(this);
+    if (m_scene && scene() == m_scene)
+        m_scene->installEventFilter(new ActivationSink(m_scene));
+    setScene(nullptr);
 }
 
 TopicItem *CanvasView::topicItem(const QString &identifier) const
@@ -209,8 +233,7 @@ void CanvasView::applyZoom(double zoom)
     // Every frame changes with the zoom, at each step of an easing too: the
     // layers placed from the frames follow through the report, and the
     // topics the zoom brings into view are drawn on the frame that shows them.
-    m_offscreen.invalidate();
-    m_reporter->schedule();
+    m_environment.everythingChanged();
 }
 
 void CanvasView::showMapPointAtMiddle(const QPointF &point)
@@ -231,7 +254,7 @@ void CanvasView::drawBackground(QPainter *painter, const QRectF &rect)
     // The background is drawn before the items: in time to take the contents
     // of the items out of view. The margin keeps what the pointer reaches
     // right after a scroll hittable.
-    m_offscreen.update(*this, visibleSceneRect(*this), m_content->scenePos());
+    m_offscreen.update(*this, m_environment.screenChanges(), visibleSceneRect(*this), m_content->scenePos());
     // A translucent theme colour shows over white.
     painter->fillRect(rect, Qt::white);
     if (m_background)
@@ -287,8 +310,13 @@ void CanvasView::applyIdealSize(const QSizeF &idealSize)
 {
     m_keepingMiddle = true;
     m_scene->setSceneRect(QRectF(QPointF(0, 0), idealSize));
-    // Root positions are measured from the centre of the content.
-    m_content->setPos(idealSize.width() / 2, idealSize.height() / 2);
+    // Root positions are measured from the centre of the content, and every
+    // frame moves with it.
+    const QPointF centre(idealSize.width() / 2, idealSize.height() / 2);
+    if (centre != m_content->pos()) {
+        m_content->setPos(centre);
+        m_environment.everythingChanged();
+    }
     m_keepingMiddle = false;
     keepMiddle();
     m_reporter->schedule();

@@ -41,6 +41,11 @@ public:
     explicit CanvasView(WindowContext *context, QWidget *parent = nullptr);
     ~CanvasView() override;
 
+    // Lets go of the scene, which it still owns (its window closing): from
+    // then on nothing in the scene hears of the view being hidden or its
+    // window deactivated, which a shown scene passes on to every item.
+    void releaseScene();
+
     bool isContentLoaded() const { return m_loaded; }
     double zoom() const { return m_zoom; }
 

@@ -6,19 +6,20 @@
 namespace corvantis {
 
 class CanvasView;
+class TopicItemChanges;
 
 // Puts every topic item of a view on screen or off it by whether its box
 // meets the visible part of the scene, before the items are drawn (see
-// TopicItem::setOnScreen for why). The pass over the items runs again only
-// when a frame changed or the visible part or the content moved.
+// TopicItem::setOnScreen for why). Every item is looked at again only when
+// the visible part or the content moved or everything changed; otherwise
+// only the changed items and the subtrees that changed.
 class OffscreenTopics
 {
 public:
-    // A topic's frame may have changed.
-    void invalidate() { m_valid = false; }
     // `visible` is in scene coordinates; `contentOrigin` is where the
-    // content item, the parent of every topic, sits in the scene.
-    void update(const CanvasView &view, const QRectF &visible, const QPointF &contentOrigin);
+    // content item, the parent of every topic, sits in the scene. The
+    // changes are taken.
+    void update(const CanvasView &view, TopicItemChanges &changes, const QRectF &visible, const QPointF &contentOrigin);
 
 private:
     bool m_valid = false;

@@ -100,10 +100,16 @@ TopicItem::TopicItem(TopicItemEnvironment &environment, const Topic &topic, Topi
         relayout();
     }
     syncChildren();
+    // From now on its changes are told: those before are part of the change
+    // that made it.
+    m_built = true;
 }
 
 TopicItem::~TopicItem()
 {
+    // What happens to it while it goes (its editor losing the focus) is no
+    // change anyone looks at.
+    m_built = false;
     m_environment.removeItem(this);
     // Typing is kept when the view goes away mid-edit (an ancestor folded,
     // the topic moved or removed elsewhere): the text goes into the topic
@@ -142,9 +148,16 @@ void TopicItem::setTopic(const Topic &topic, const TopicBinding &binding)
         relayout();
     if (old.position != m_proxy->topic.position)
         applyPosition();
+    bool childrenChanged = false;
     if (moved || old.fold != m_proxy->topic.fold || old.children != m_proxy->topic.children)
-        syncChildren();
-    m_environment.frameChanged();
+        childrenChanged = syncChildren();
+    changed(childrenChanged);
+}
+
+void TopicItem::changed(bool subtree)
+{
+    if (m_built)
+        m_environment.itemChanged(this, subtree);
 }
 
 const TopicItem *TopicItem::parentTopicItem() const
@@ -321,10 +334,24 @@ void TopicItem::reloadImages()
         child->reloadImages();
 }
 
+bool TopicItem::isImageMissing() const
+{
+    return m_imageItem && m_imageItem->image().kind == TopicImage::Kind::sticker
+           && m_imageItem->image().stickerPath.isEmpty();
+}
+
 void TopicItem::reloadMissingImage()
 {
-    if (m_imageItem && m_imageItem->image().kind == TopicImage::Kind::sticker && m_imageItem->image().stickerPath.isEmpty())
+    if (isImageMissing())
         applyStyle();
+}
+
+CanvasItem TopicItem::reportedItem(const Rect &frame) const
+{
+    // A new frame alone keeps the proxy: only the topic makes it anew.
+    m_reported = true;
+    m_reportedFrame = frame;
+    return CanvasItem(m_binding, frame, m_proxy);
 }
 
 void TopicItem::appendCanvasItems(CanvasItemCollection &collection, const QPointF &parentCentre, double zoom) const
@@ -332,17 +359,27 @@ void TopicItem::appendCanvasItems(CanvasItemCollection &collection, const QPoint
     const QPointF centre = parentCentre + zoom * m_position;
     const Rect current = frameAt(centre, zoom);
     const qsizetype own = collection.items.size();
-    if (!m_reported || !(m_reportedFrame == current)) {
-        // A new frame alone keeps the proxy: only the topic makes it anew.
-        m_reported = true;
-        m_reportedFrame = current;
+    if (!m_reported || !(m_reportedFrame == current))
         collection.remade.append(own);
-    }
-    collection.items.append(CanvasItem(m_binding, current, m_proxy));
+    collection.items.append(reportedItem(current));
     collection.sources.append(this);
     const qsizetype childrenStart = collection.items.size();
     m_children.appendCanvasItems(collection, centre, zoom);
     combineInPlace(collection, own, childrenStart);
+    m_reportedCount = collection.items.size() - own;
+}
+
+CanvasItem TopicItem::reportOwnItem() const { return reportedItem(frame()); }
+
+void TopicItem::reportSubtree(CanvasItemCollection &collection) const
+{
+    const qsizetype before = m_reportedCount;
+    double zoom = 1;
+    const QPointF centre = parentCentre(zoom);
+    appendCanvasItems(collection, centre, zoom);
+    const qsizetype delta = m_reportedCount - before;
+    for (const TopicItem *ancestor = parentTopicItem(); ancestor && delta != 0; ancestor = ancestor->parentTopicItem())
+        ancestor->m_reportedCount += delta;
 }
 
 QRectF TopicItem::boundingRect() const { return outerFrame(m_box); }
@@ -465,8 +502,9 @@ QVariant TopicItem::itemChange(GraphicsItemChange change, const QVariant &value)
         m_position = value.toPointF();
         reachChanged();
     }
+    // A move moves the shown descendants with the topic.
     if (change == ItemPositionHasChanged || change == ItemTransformHasChanged)
-        m_environment.frameChanged();
+        changed(true);
     return QGraphicsObject::itemChange(change, value);
 }
 
@@ -483,6 +521,7 @@ void TopicItem::applyStyle()
     } else {
         delete std::exchange(m_imageItem, nullptr);
     }
+    m_environment.setImageMissing(this, isImageMissing());
     if (LabelEditor *editor = labelEditor())
         editor->setLabelStyle(TopicLabelStyle::of(topic), editorTint(TopicShape::of(topic).fillColor));
     relayout();
@@ -523,7 +562,7 @@ void TopicItem::relayout()
         editor->place(layout.label, layout.text);
     reachChanged();
     update();
-    m_environment.frameChanged();
+    changed(false);
 }
 
 void TopicItem::applyPosition()
@@ -532,13 +571,14 @@ void TopicItem::applyPosition()
     setPos(drawableCoordinate(position.x), drawableCoordinate(position.y));
 }
 
-void TopicItem::syncChildren()
+bool TopicItem::syncChildren()
 {
     const Topic &topic = m_proxy->topic;
     if (!showsChildren(topic, m_depth)) {
+        const bool shown = !m_children.items().isEmpty();
         m_children.clear();
         delete std::exchange(m_childrenItem, nullptr);
-        return;
+        return shown;
     }
     // Children that show children of their own hang from an item that a
     // paint far from them passes by; leaves hang from the topic itself, as
@@ -554,7 +594,7 @@ void TopicItem::syncChildren()
     }
     m_children.setParentItem(m_childrenItem ? static_cast<QGraphicsItem *>(m_childrenItem) : this);
     m_syncingChildren = true;
-    m_children.sync(*topic.children, m_binding);
+    const bool restructured = m_children.sync(*topic.children, m_binding);
     m_syncingChildren = false;
     if (m_childrenItem) {
         // Tight again: moved and removed children may have left the bounds wide.
@@ -564,6 +604,7 @@ void TopicItem::syncChildren()
         m_childrenItem->reset(reached);
     }
     reachChanged();
+    return restructured;
 }
 
 void TopicItem::openEditor()

@@ -54,6 +54,8 @@ public:
     // with the box unless the editor shows it.
     bool isLabelShown() const;
     const QList<TopicItem *> &childTopicItems() const { return m_children.items(); }
+    // The item of the parent topic; null for a root.
+    const TopicItem *parentTopicItem() const;
     // Whether a shown descendant may meet the rectangle in scene
     // coordinates: false only where the bounds of the subtree miss it.
     bool childrenMayMeet(const QRectF &sceneRect) const;
@@ -107,6 +109,14 @@ public:
     // as the reports of nested views are. `parentCentre` is the scene
     // position of its parent's centre (of the content's centre for a root).
     void appendCanvasItems(CanvasItemCollection &collection, const QPointF &parentCentre, double zoom) const;
+    // How many items this topic and its shown descendants added to the last
+    // report that reached them.
+    qsizetype reportedCount() const { return m_reportedCount; }
+    // This topic's item alone, as a report makes it.
+    CanvasItem reportOwnItem() const;
+    // Appends the items of this topic and its shown descendants, as a report
+    // makes them; the reported counts of its ancestors follow.
+    void reportSubtree(CanvasItemCollection &collection) const;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -136,8 +146,6 @@ private:
     // The scene centre of the topic's parent (of the content for a root),
     // and the zoom.
     QPointF parentCentre(double &zoom) const;
-    // The item of the topic's parent; null for a root.
-    const TopicItem *parentTopicItem() const;
     // What this topic and its shown subtree draw on, in its parent's
     // coordinates; the parent's children item is told when it may have grown.
     QRectF reach() const;
@@ -145,7 +153,12 @@ private:
     void applyStyle();
     void relayout();
     void applyPosition();
-    void syncChildren();
+    // Whether the shown children came, went or changed places.
+    bool syncChildren();
+    // Tells the environment once the item is built.
+    void changed(bool subtree);
+    CanvasItem reportedItem(const Rect &frame) const;
+    bool isImageMissing() const;
     void openEditor();
     void closeEditor();
 
@@ -175,7 +188,9 @@ private:
     // topic items themselves.
     QPointF m_position;
     int m_depth;
+    mutable qsizetype m_reportedCount = 0;
     mutable bool m_reported = false;
+    bool m_built = false;
     bool m_selectionTinted = false;
     bool m_onScreen = true;
     bool m_syncingChildren = false;

@@ -21,10 +21,28 @@ const ResourceManager *TopicItemEnvironment::resources() const
     return documentModel ? documentModel->document().resourceManager.get() : nullptr;
 }
 
-void TopicItemEnvironment::frameChanged() const
+void TopicItemEnvironment::itemChanged(TopicItem *item, bool subtree)
 {
+    m_reportChanges.add(item, subtree);
+    m_screenChanges.add(item, subtree);
     if (m_frameChanged)
         m_frameChanged();
+}
+
+void TopicItemEnvironment::everythingChanged()
+{
+    m_reportChanges.addEverything();
+    m_screenChanges.addEverything();
+    if (m_frameChanged)
+        m_frameChanged();
+}
+
+void TopicItemEnvironment::setImageMissing(TopicItem *item, bool missing)
+{
+    if (missing)
+        m_missingImages.insert(item);
+    else
+        m_missingImages.erase(item);
 }
 
 void TopicItemEnvironment::editorOpened() const
@@ -83,15 +101,30 @@ QList<TopicItem *> TopicItemEnvironment::editedItems() const
 void TopicItemEnvironment::addItem(TopicItem *item)
 {
     ++m_itemCount;
-    if (item->topic().identifier)
-        m_items.insert(*item->topic().identifier, item);
+    const std::optional<QString> &identifier = item->topic().identifier;
+    if (!identifier) {
+        ++m_withoutIdentifier;
+        return;
+    }
+    if (m_items.contains(*identifier))
+        ++m_duplicates;
+    m_items.insert(*identifier, item);
 }
 
 void TopicItemEnvironment::removeItem(TopicItem *item)
 {
     --m_itemCount;
-    if (item->topic().identifier)
-        m_items.remove(*item->topic().identifier, item);
+    m_reportChanges.forget(item);
+    m_screenChanges.forget(item);
+    m_missingImages.erase(item);
+    const std::optional<QString> &identifier = item->topic().identifier;
+    if (!identifier) {
+        --m_withoutIdentifier;
+        return;
+    }
+    m_items.remove(*identifier, item);
+    if (m_items.contains(*identifier))
+        --m_duplicates;
 }
 
 void TopicItemEnvironment::commitLabelLater(const TopicBinding &topic, const QString &label) const

@@ -2,6 +2,7 @@
 
 #include "canvas/state/WindowContext.h"
 #include "canvas/view/TopicImage.h"
+#include "canvas/view/TopicItemChanges.h"
 #include "document/Bindings.h"
 
 #include <QHash>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_set>
 
 namespace corvantis {
 
@@ -37,9 +39,16 @@ public:
     const ResourceManager *resources() const;
     TopicImageCache &imageCache() { return m_imageCache; }
 
-    // Called by items whose frame or reported value may have changed.
+    // Called after every change recorded below.
     void setFrameChangeHandler(std::function<void()> handler) { m_frameChanged = std::move(handler); }
-    void frameChanged() const;
+    // The item's frame or reported value may have changed; with `subtree`,
+    // those of its shown descendants too, or which descendants are shown.
+    void itemChanged(TopicItem *item, bool subtree);
+    // Every frame may have changed (a new zoom, the content moved, new roots).
+    void everythingChanged();
+    // What changed since the report, and since the off-screen pass, last looked.
+    TopicItemChanges &reportChanges() { return m_reportChanges; }
+    TopicItemChanges &screenChanges() { return m_screenChanges; }
     // Called when an editor opens, so the view can take the keyboard focus.
     void setEditorOpenedHandler(std::function<void()> handler) { m_editorOpened = std::move(handler); }
     void editorOpened() const;
@@ -55,6 +64,14 @@ public:
     void removeItem(TopicItem *item);
     // How many topic items there are.
     qsizetype itemCount() const { return m_itemCount; }
+    // Whether every item bears an identifier no other item bears: then no
+    // report of one item can repeat another's, and a report can be mended
+    // where it changed.
+    bool hasUniqueIdentifiers() const { return m_withoutIdentifier == 0 && m_duplicates == 0; }
+    // The items showing an image whose file was not found, which look again
+    // after an undo or redo.
+    void setImageMissing(TopicItem *item, bool missing);
+    QList<TopicItem *> itemsMissingImages() const { return {m_missingImages.cbegin(), m_missingImages.cend()}; }
     // The items whose label is open for editing.
     QList<TopicItem *> editedItems() const;
     // The shown items of the topic with this identifier, in no set order
@@ -83,6 +100,12 @@ private:
     std::function<void()> m_editorOpened;
     QMultiHash<QString, TopicItem *> m_items;
     qsizetype m_itemCount = 0;
+    qsizetype m_withoutIdentifier = 0;
+    // Items whose identifier an item made before them already bore.
+    qsizetype m_duplicates = 0;
+    TopicItemChanges m_reportChanges;
+    TopicItemChanges m_screenChanges;
+    std::unordered_set<TopicItem *> m_missingImages;
     QSet<QString> m_editing;
 };
 

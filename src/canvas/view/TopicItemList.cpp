@@ -19,7 +19,7 @@ void TopicItemList::clear()
     qDeleteAll(items);
 }
 
-void TopicItemList::sync(const QList<Topic> &topics, const TopicBinding &parent)
+bool TopicItemList::sync(const QList<Topic> &topics, const TopicBinding &parent)
 {
     const auto bindingAt = [&](int index, const Topic &topic) {
         return parent.below(TopicBinding::Step{index, topic.identifier});
@@ -32,7 +32,7 @@ void TopicItemList::sync(const QList<Topic> &topics, const TopicBinding &parent)
     if (sameOrder) {
         for (int i = 0; i < topics.size(); ++i)
             m_items.at(i)->setTopic(topics.at(i), bindingAt(i, topics.at(i)));
-        return;
+        return false;
     }
 
     QMultiHash<QString, qsizetype> byIdentifier;
@@ -73,6 +73,7 @@ void TopicItemList::sync(const QList<Topic> &topics, const TopicBinding &parent)
     // Later siblings are drawn over earlier ones.
     for (qsizetype i = m_items.size() - 2; i >= 0; --i)
         m_items.at(i)->stackBefore(m_items.at(i + 1));
+    return true;
 }
 
 void TopicItemList::appendCanvasItems(CanvasItemCollection &collection, const QPointF &parentCentre,

@@ -48,8 +48,8 @@ public:
     // same place if that one has none either) and told its topic's new value,
     // which it ignores when nothing changed; items left over are deleted and
     // missing ones made. `parentPath` is the place of the list's owner (empty
-    // for the roots).
-    void sync(const QList<Topic> &topics, const TopicBinding &parent);
+    // for the roots). Returns whether items were made, deleted or reordered.
+    bool sync(const QList<Topic> &topics, const TopicBinding &parent);
     void clear();
 
     // The items every topic of the list reports, joined in list order as the
