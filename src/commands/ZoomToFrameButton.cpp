@@ -122,6 +122,16 @@ QRectF ZoomToSelectionButton::frameToFit(const Canvas &canvas) const
 
 bool ZoomToSelectionButton::hasFrameToFit(const Canvas &canvas) const
 {
+    // A selected topic with a size settles it by lookup; the walk over every
+    // item is left for point frames only.
+    for (const QString &identifier : canvas.selection()) {
+        const qsizetype index = canvas.itemIndex().indexOf(identifier);
+        if (index < 0)
+            continue;
+        const Size &size = canvas.items().at(index).frame.size;
+        if (size.width > 0 || size.height > 0)
+            return true;
+    }
     return framesHaveExtent(canvas.items(), &canvas.selection());
 }
 
