@@ -1,5 +1,7 @@
 // What a frame of the real window costs: one repaint of the whole canvas
-// with 1,000 and with 10,000 topics in view, one repaint of the themed maps
+// with 1,000 and with 10,000 topics in view, the same at half the actual
+// size where every box is drawn in full (label text, stroked border), with
+// none and with every topic selected, and Select All there, one repaint of the themed maps
 // up to 100,000 topics at a quarter of the actual size (the same 170-odd
 // topics in view at every size), and, with most of a themed map
 // in view (four Zoom Out steps), selecting every topic and deselecting them
@@ -28,6 +30,7 @@ namespace {
 constexpr QSize kWindowSize(1600, 1000);
 const QString kFannedName = QStringLiteral("Fanned");
 constexpr int kStepsToQuarterSize = 3;
+constexpr int kStepsToHalfSize = 2;
 constexpr int kZoomOutSteps = 4;
 
 Packages *packages = nullptr;
@@ -79,17 +82,60 @@ void measureRepaint(benchmark::State &state, Session::Open &open)
     session->close(open);
 }
 
-// The whole fanned map of `state.range(0)` topics in view.
-void BM_Repaint(benchmark::State &state)
+// The fanned map of `count` topics in the window, `steps` Zoom Out steps
+// from the actual size, every topic in view.
+Session::Open openFannedInView(int count, int steps)
 {
-    const int count = int(state.range(0));
     Session::Open open = session->open(packages->path(count, kFannedName), count);
     open.window->resize(kWindowSize);
     settle();
-    zoomOut(open, kStepsToQuarterSize);
+    zoomOut(open, steps);
     if (topicsOnScreen(*open.view) != count)
         qFatal("the fanned map of %d topics is not all in view", count);
+    return open;
+}
+
+// The whole fanned map of `state.range(0)` topics in view.
+void BM_Repaint(benchmark::State &state)
+{
+    Session::Open open = openFannedInView(int(state.range(0)), kStepsToQuarterSize);
     measureRepaint(state, open);
+}
+
+// The whole fanned map at half the actual size, unselected (0) or all
+// selected (1): every box big enough on screen to show its text.
+void BM_RepaintAtHalf(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    Session::Open open = openFannedInView(count, kStepsToHalfSize);
+    if (state.range(1)) {
+        selectionChange(open, QStringLiteral("SelectAllButton"), count);
+        settle();
+    }
+    measureRepaint(state, open);
+}
+
+// Select All until the window is idle, deselected again between runs.
+void measureSelectAll(benchmark::State &state, Session::Open &open, int count)
+{
+    for (auto _ : state) {
+        selectionChange(open, QStringLiteral("SelectAllButton"), count);
+        settle();
+        state.PauseTiming();
+        selectionChange(open, QStringLiteral("DeselectAllButton"), 0);
+        settle();
+        state.ResumeTiming();
+    }
+    session->close(open);
+}
+
+// Select All on the whole fanned map at half the actual size, until the
+// window is idle again.
+void BM_SelectAllAtHalf(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    Session::Open open = openFannedInView(count, kStepsToHalfSize);
+    measureSelectAll(state, open, count);
 }
 
 // The themed map at a quarter of the actual size: however large the map,
@@ -110,15 +156,7 @@ void BM_SelectAllZoomedOut(benchmark::State &state)
     Session::Open open = session->open(packages->path(count), count);
     zoomOut(open, kZoomOutSteps);
     state.counters["topics_in_view"] = topicsOnScreen(*open.view);
-    for (auto _ : state) {
-        selectionChange(open, QStringLiteral("SelectAllButton"), count);
-        settle();
-        state.PauseTiming();
-        selectionChange(open, QStringLiteral("DeselectAllButton"), 0);
-        settle();
-        state.ResumeTiming();
-    }
-    session->close(open);
+    measureSelectAll(state, open, count);
 }
 
 void BM_DeselectAllZoomedOut(benchmark::State &state)
@@ -139,6 +177,8 @@ void BM_DeselectAllZoomedOut(benchmark::State &state)
 
 BENCHMARK(BM_OpenToFirstPaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_Repaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RepaintAtHalf)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SelectAllAtHalf)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RepaintThemedAtQuarter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_SelectAllZoomedOut)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_DeselectAllZoomedOut)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

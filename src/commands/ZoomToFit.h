@@ -28,6 +28,13 @@ struct FittedView
 // identifiers, only the items with one of them count.
 QRectF unionOfFrames(const QList<CanvasItem> &items, const QSet<QString> *only = nullptr);
 
+// Whether unionOfFrames(items, only) has a width or a height, found without
+// walking every item when an early frame already has a size.
+bool framesHaveExtent(const QList<CanvasItem> &items, const QSet<QString> *only = nullptr);
+
+// Whether fittedView can fit a rectangle with a width or a height at all.
+bool canFitInto(double zoom, const QSizeF &viewport);
+
 // The zoom and middle that show `sceneRect` (drawn at `zoom`, the content's
 // centre at `contentCentre`) whole in a viewport of `viewport`, with the
 // margin on every side. Nothing when there is nothing to fit: an empty

@@ -39,12 +39,21 @@ void ZoomToFrameButton::settled(bool isEmpty)
     update();
 }
 
-std::optional<FittedView> ZoomToFrameButton::fitted() const
+const Canvas *ZoomToFrameButton::canvasToFit() const
 {
     const WindowContext *window = context();
     DocumentModel *model = window ? window->documentModel() : nullptr;
     Canvas *canvas = window ? window->canvas() : nullptr;
-    if (!model || !model->document().viewState || !canvas || !m_view)
+    if (!model || !model->document().viewState || !canvas || !m_view ||
+        !canFitInto(m_view->zoom(), m_view->viewport()->size()))
+        return nullptr;
+    return canvas;
+}
+
+std::optional<FittedView> ZoomToFrameButton::fitted() const
+{
+    const Canvas *canvas = canvasToFit();
+    if (!canvas)
         return std::nullopt;
     if (!m_frame)
         m_frame = frameToFit(*canvas);
@@ -54,7 +63,8 @@ std::optional<FittedView> ZoomToFrameButton::fitted() const
 
 void ZoomToFrameButton::update()
 {
-    setDisabled(m_settledEmpty || !fitted());
+    const Canvas *canvas = canvasToFit();
+    setDisabled(m_settledEmpty || !canvas || !hasFrameToFit(*canvas));
 }
 
 void ZoomToFrameButton::perform(WindowContext &context)
@@ -87,6 +97,11 @@ QRectF ZoomToFitContentButton::frameToFit(const Canvas &canvas) const
     return unionOfFrames(canvas.items());
 }
 
+bool ZoomToFitContentButton::hasFrameToFit(const Canvas &canvas) const
+{
+    return framesHaveExtent(canvas.items());
+}
+
 ZoomToSelectionButton::ZoomToSelectionButton(WindowContext &context, CanvasView *view, QObject *parent)
     : ZoomToFrameButton(context, view,
                         //: Menu/Toolbar: Action to zoom the mindmap to selection area.
@@ -103,6 +118,21 @@ ZoomToSelectionButton::ZoomToSelectionButton(WindowContext &context, CanvasView 
 QRectF ZoomToSelectionButton::frameToFit(const Canvas &canvas) const
 {
     return unionOfFrames(canvas.items(), &canvas.selection());
+}
+
+bool ZoomToSelectionButton::hasFrameToFit(const Canvas &canvas) const
+{
+    // A selected topic with a size settles it by lookup; the walk over every
+    // item is left for point frames only.
+    for (const QString &identifier : canvas.selection()) {
+        const qsizetype index = canvas.itemIndex().indexOf(identifier);
+        if (index < 0)
+            continue;
+        const Size &size = canvas.items().at(index).frame.size;
+        if (size.width > 0 || size.height > 0)
+            return true;
+    }
+    return framesHaveExtent(canvas.items(), &canvas.selection());
 }
 
 } // namespace corvantis

@@ -26,6 +26,9 @@ protected:
 
     // The frames of the topics to show, from the canvas as it is now.
     virtual QRectF frameToFit(const Canvas &canvas) const = 0;
+    // Whether that frame has a width or a height, known without making it
+    // on most maps: the enabled state follows every change of the items.
+    virtual bool hasFrameToFit(const Canvas &canvas) const = 0;
 
     // Called by the subclass with each settled value: whether it is empty.
     void settled(bool isEmpty);
@@ -33,6 +36,8 @@ protected:
     void perform(WindowContext &context) override;
 
 private:
+    // The canvas, when the document keeps a view state and the view has room.
+    const Canvas *canvasToFit() const;
     std::optional<FittedView> fitted() const;
     void update();
 
@@ -54,6 +59,7 @@ public:
 
 protected:
     QRectF frameToFit(const Canvas &canvas) const override;
+    bool hasFrameToFit(const Canvas &canvas) const override;
 };
 
 // Shows the selected topics. Enabled while some topic is selected and on the
@@ -66,6 +72,7 @@ public:
 
 protected:
     QRectF frameToFit(const Canvas &canvas) const override;
+    bool hasFrameToFit(const Canvas &canvas) const override;
 };
 
 } // namespace corvantis

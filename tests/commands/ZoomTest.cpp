@@ -4,11 +4,14 @@
 #include "commands/ZoomInButton.h"
 #include "commands/ZoomOutButton.h"
 #include "commands/ZoomPicker.h"
+#include "commands/ZoomToFit.h"
 #include "canvas/state/WindowActions.h"
 
 #include <QAction>
 #include <QUndoStack>
 #include "document/DocumentModel.h"
+
+#include "canvas/state/CanvasItemBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -266,4 +269,37 @@ TEST(ZoomPicker, DisabledWithoutDocumentOrViewState)
     EXPECT_FALSE(picker.isEnabled());
     picker.actions()[7]->trigger();
     EXPECT_FALSE(noViewState.document().viewState.has_value());
+}
+
+// The enabled state of the zoom-to-frame buttons asks the quick check; it
+// must agree with the union the buttons then fit.
+TEST(ZoomToFit, QuickExtentCheckAgreesWithTheUnion)
+{
+    using corvantis::testing::frame;
+    const auto item = [](const QString &identifier, const Rect &at) {
+        return corvantis::testing::makeItem({identifier, std::nullopt, at});
+    };
+    const QSet<QString> onlyB{QStringLiteral("b")};
+    struct Case
+    {
+        const char *name;
+        QList<CanvasItem> items;
+        const QSet<QString> *only;
+        bool expected;
+    };
+    const QList<Case> cases{
+        {"no items", {}, nullptr, false},
+        {"one point", {item("a", frame(5, 5, 0, 0))}, nullptr, false},
+        {"two points together", {item("a", frame(5, 5, 0, 0)), item("b", frame(5, 5, 0, 0))}, nullptr, false},
+        {"two points apart", {item("a", frame(5, 5, 0, 0)), item("b", frame(5, 9, 0, 0))}, nullptr, true},
+        {"a flat frame", {item("a", frame(5, 5, 10, 0))}, nullptr, true},
+        {"a later sized frame", {item("a", frame(5, 5, 0, 0)), item("b", frame(5, 5, 0, 3))}, nullptr, true},
+        {"only a point counts", {item("a", frame(0, 0, 10, 10)), item("b", frame(5, 5, 0, 0))}, &onlyB, false},
+        {"none counts", {item("a", frame(0, 0, 10, 10))}, &onlyB, false},
+    };
+    for (const Case &c : cases) {
+        const QRectF united = unionOfFrames(c.items, c.only);
+        EXPECT_EQ(united.width() > 0 || united.height() > 0, c.expected) << c.name;
+        EXPECT_EQ(framesHaveExtent(c.items, c.only), c.expected) << c.name;
+    }
 }

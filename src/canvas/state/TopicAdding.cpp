@@ -93,7 +93,7 @@ std::optional<QString> addChildTopic(WindowContext &context, ThemeController &co
     const int level = selected->topic.depth() + 1;
     if (std::optional<QString> refusal = refuseOneMore(AddChildTopicButton::title(), model->document(), level))
         return refusal;
-    const Topic child = makeChildTopic(*selected, *theme, canvas->items(), colors);
+    const Topic child = makeChildTopic(*selected, *theme, canvas->items(), canvas->itemIndex(), colors);
     addUnder(context, *canvas, selected->topic, child, AddChildTopicButton::title());
     return std::nullopt;
 }
@@ -149,7 +149,7 @@ std::optional<QString> addParentTopic(WindowContext &context, ThemeController &c
     // the new topic, which stands where it stood.
     const CanvasItem standIn(selected->topic, selected->frame, *parent);
     child->parentIdentifier = parent->identifier;
-    child->position = childTopicPosition(standIn, items);
+    child->position = childTopicPosition(standIn, items, canvas->itemIndex());
     if (!child->branch)
         child->branch = Branch{parent->branch && parent->branch->style ? parent->branch->style : theme->branch};
     parent->children = QList<Topic>{*child};

@@ -6,9 +6,21 @@
 
 namespace corvantis {
 
-TopicBoxes::TopicBoxes(const QList<CanvasItem> &items) : m_items(items), m_index(items), m_places(items.size())
+TopicBoxes::TopicBoxes(const QList<CanvasItem> &items)
+    : m_items(items), m_ownIndex(items), m_index(&m_ownIndex), m_places(items.size())
 {
-    for (qsizetype index = 0; index < items.size(); ++index)
+    resolveAll();
+}
+
+TopicBoxes::TopicBoxes(const QList<CanvasItem> &items, const CanvasItemIndex &index)
+    : m_items(items), m_index(&index), m_places(items.size())
+{
+    resolveAll();
+}
+
+void TopicBoxes::resolveAll()
+{
+    for (qsizetype index = 0; index < m_items.size(); ++index)
         resolve(index);
 }
 
@@ -18,12 +30,13 @@ void TopicBoxes::resolve(qsizetype index)
     // the chain on the way down. A chain whose top has a parent that is not
     // on the canvas, or that comes back to itself, has nowhere to be
     // measured from.
-    QList<qsizetype> chain;
+    QList<qsizetype> &chain = m_chain;
+    chain.clear();
     qsizetype current = index;
     while (current >= 0 && m_places.at(current).state == State::unseen) {
         m_places[current].state = State::visiting;
         chain.append(current);
-        current = m_index.parentIndex(m_items.at(current));
+        current = m_index->parentIndex(m_items.at(current));
     }
     if (chain.isEmpty())
         return;

@@ -18,14 +18,17 @@ class TopicBoxes
 {
 public:
     explicit TopicBoxes(const QList<CanvasItem> &items);
+    // With the identifier index of `items` made already (the canvas keeps
+    // one), which must outlive the boxes.
+    TopicBoxes(const QList<CanvasItem> &items, const CanvasItemIndex &index);
 
     // The item's place on the map; nothing when a topic on its way up is not
     // on the canvas or the parent identifiers run in a circle.
     std::optional<Point> centreOf(qsizetype index) const;
-    qsizetype parentIndex(const CanvasItem &item) const { return m_index.parentIndex(item); }
-    qsizetype indexOf(const CanvasItem &item) const { return m_index.indexOf(item.proxy->identifier()); }
+    qsizetype parentIndex(const CanvasItem &item) const { return m_index->parentIndex(item); }
+    qsizetype indexOf(const CanvasItem &item) const { return m_index->indexOf(item.proxy->identifier()); }
     // The identifier index of the items the boxes were made from.
-    const CanvasItemIndex &index() const { return m_index; }
+    const CanvasItemIndex &index() const { return *m_index; }
 
     // How far below `centre` a box of `size` goes, in whole steps of `step`
     // (none at all when it meets no box there), so that it meets no topic's
@@ -42,11 +45,16 @@ private:
         qsizetype root = -1;
         State state = State::unseen;
     };
+    void resolveAll();
     void resolve(qsizetype index);
 
     const QList<CanvasItem> &m_items;
-    CanvasItemIndex m_index;
+    // Empty when the index was handed in.
+    CanvasItemIndex m_ownIndex;
+    const CanvasItemIndex *m_index;
     QList<Place> m_places;
+    // The walk up of resolve(), kept to spare an allocation per item.
+    QList<qsizetype> m_chain;
 };
 
 } // namespace corvantis

@@ -80,11 +80,59 @@ Topic makeTopicBeside(const CanvasItem &neighbour, const std::optional<QString> 
     return topic;
 }
 
+// Where a new child of `parent` goes; `named` holds the items that name the
+// parent's identifier, in list order.
+Point placeChild(const CanvasItem &parent, const QList<CanvasItem> &items, const TopicBoxes &boxes,
+                 const QList<const CanvasItem *> &named)
+{
+    const std::optional<Point> parentPlace = boxes.centreOf(boxes.indexOf(parent));
+    // New children are appended, so the last one stored is normally the most
+    // recently added: the new child continues its column.
+    const CanvasItem *lastChild =
+        parent.proxy->children() && !parent.proxy->children()->isEmpty()
+            ? itemShowing(parent.proxy->children()->last(), items, boxes.index())
+            : nullptr;
+    if (lastChild) {
+        const CanvasItemLayout side = sideOfParent(*lastChild, items, boxes.index());
+        // A parent without an identifier is named by no child: the scan finds what it matches.
+        const std::optional<QString> &identifier = parent.proxy->identifier();
+        const QList<CanvasItem> siblings =
+            identifier ? childItemsOnSide(parent, side, items, named, boxes.index())
+                       : childItemsOnSide(parent, side, items);
+        if (siblings.isEmpty())
+            return Point{};
+        const CanvasItem &lowest = siblings.last();
+        return clearOfOtherTopics(Point{storedPosition(lowest).x, belowLowest(siblings)}, parentPlace,
+                                  lowest.frame.size, boxes);
+    }
+    // A first child goes straight out from the parent, away from the grandparent.
+    const double distance = parent.frame.size.width * 0.5 + placement::kHorizontalGap;
+    const Point position = sideOfParent(parent, items, boxes.index()) == CanvasItemLayout::beforeParent
+                               ? Point{-distance, 0}
+                               : Point{distance, 0};
+    // Sized like the parent, but never reaching back over the gap into it.
+    const Size size{std::min(parent.frame.size.width, 2 * placement::kHorizontalGap), parent.frame.size.height};
+    return clearOfOtherTopics(position, parentPlace, size, boxes);
+}
+
 } // namespace
 
 Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &items)
 {
-    return ChildPlacement(items).positionFor(parent);
+    return childTopicPosition(parent, items, CanvasItemIndex(items));
+}
+
+Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &items, const CanvasItemIndex &index)
+{
+    // One parent: its children are found by a scan, not a table of every parent.
+    QList<const CanvasItem *> named;
+    if (const std::optional<QString> &identifier = parent.proxy->identifier()) {
+        for (const CanvasItem &item : items) {
+            if (item.proxy->parentIdentifier() == identifier)
+                named.append(&item);
+        }
+    }
+    return placeChild(parent, items, TopicBoxes(items, index), named);
 }
 
 ChildPlacement::ChildPlacement(const QList<CanvasItem> &items)
@@ -100,35 +148,8 @@ ChildPlacement::~ChildPlacement() = default;
 
 Point ChildPlacement::positionFor(const CanvasItem &parent) const
 {
-    const TopicBoxes &boxes = *m_boxes;
-    const std::optional<Point> parentPlace = boxes.centreOf(boxes.indexOf(parent));
-    // New children are appended, so the last one stored is normally the most
-    // recently added: the new child continues its column.
-    const CanvasItem *lastChild =
-        parent.proxy->children() && !parent.proxy->children()->isEmpty()
-            ? itemShowing(parent.proxy->children()->last(), m_items, boxes.index())
-            : nullptr;
-    if (lastChild) {
-        const CanvasItemLayout side = sideOfParent(*lastChild, m_items, boxes.index());
-        // A parent without an identifier is named by no child: the scan finds what it matches.
-        const std::optional<QString> &identifier = parent.proxy->identifier();
-        const QList<CanvasItem> siblings =
-            identifier ? childItemsOnSide(parent, side, m_items, m_named.value(*identifier), boxes.index())
-                       : childItemsOnSide(parent, side, m_items);
-        if (siblings.isEmpty())
-            return Point{};
-        const CanvasItem &lowest = siblings.last();
-        return clearOfOtherTopics(Point{storedPosition(lowest).x, belowLowest(siblings)}, parentPlace,
-                                  lowest.frame.size, boxes);
-    }
-    // A first child goes straight out from the parent, away from the grandparent.
-    const double distance = parent.frame.size.width * 0.5 + placement::kHorizontalGap;
-    const Point position = sideOfParent(parent, m_items, boxes.index()) == CanvasItemLayout::beforeParent
-                               ? Point{-distance, 0}
-                               : Point{distance, 0};
-    // Sized like the parent, but never reaching back over the gap into it.
-    const Size size{std::min(parent.frame.size.width, 2 * placement::kHorizontalGap), parent.frame.size.height};
-    return clearOfOtherTopics(position, parentPlace, size, boxes);
+    const std::optional<QString> &identifier = parent.proxy->identifier();
+    return placeChild(parent, m_items, *m_boxes, identifier ? m_named.value(*identifier) : QList<const CanvasItem *>{});
 }
 
 Point siblingTopicPosition(const CanvasItem &item, const QList<CanvasItem> &items)
@@ -165,7 +186,13 @@ Point centredFloatingPosition(const CanvasItem &floating, const QList<CanvasItem
 Topic makeChildTopic(const CanvasItem &parent, const Theme &theme, const QList<CanvasItem> &items,
                      ThemeController &colors)
 {
-    Topic topic = makeTopicBeside(parent, parent.proxy->identifier(), childTopicPosition(parent, items),
+    return makeChildTopic(parent, theme, items, CanvasItemIndex(items), colors);
+}
+
+Topic makeChildTopic(const CanvasItem &parent, const Theme &theme, const QList<CanvasItem> &items,
+                     const CanvasItemIndex &index, ThemeController &colors)
+{
+    Topic topic = makeTopicBeside(parent, parent.proxy->identifier(), childTopicPosition(parent, items, index),
                                   parent.proxy->isFloating == true, theme, colors);
     // An automatic width narrows by one per level, never below 1.
     const std::optional<BranchStyle> parentBranchStyle =

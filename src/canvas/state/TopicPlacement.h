@@ -14,6 +14,7 @@
 namespace corvantis {
 
 class ThemeController;
+class CanvasItemIndex;
 class TopicBoxes;
 
 namespace placement {
@@ -34,6 +35,8 @@ inline constexpr double kFloatingMargin = 110;
 // parent's most recently added child; the first child goes straight out
 // from the parent, away from the grandparent (right of a root topic).
 Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &items);
+// With the identifier index of `items` made already (the canvas keeps one).
+Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &items, const CanvasItemIndex &index);
 
 // The same for many parents of one item list (a paste into every selected
 // topic): the boxes and the identifier index are made once, not per parent.
@@ -71,6 +74,8 @@ Point centredFloatingPosition(const CanvasItem &floating, const QList<CanvasItem
 
 Topic makeChildTopic(const CanvasItem &parent, const Theme &theme, const QList<CanvasItem> &items,
                      ThemeController &colors);
+Topic makeChildTopic(const CanvasItem &parent, const Theme &theme, const QList<CanvasItem> &items,
+                     const CanvasItemIndex &index, ThemeController &colors);
 // None, and no colour taken, for a floating item or one whose parent is not
 // in the list.
 std::optional<Topic> makeSiblingTopic(const CanvasItem &item, const Theme &theme, const QList<CanvasItem> &items,

@@ -9,6 +9,7 @@
 #include "canvas/view/TopicImageItem.h"
 #include "canvas/view/TopicItemEnvironment.h"
 #include "canvas/view/TopicShape.h"
+#include "canvas/view/TranslucentFill.h"
 #include "platform/plist/Plist.h"
 #include "canvas/state/WindowContext.h"
 
@@ -34,6 +35,17 @@ constexpr double kSmallestTextPixels = 4;
 // (stroking costs many times a fill of the same pixels). No box is this small
 // from half the actual size up.
 constexpr double kSmallestDetailedBoxPixels = 16;
+
+// The accent band and wash of a selected topic.
+const QColor &selectionTint()
+{
+    static const QColor tint = [] {
+        QColor color = accentColor();
+        color.setAlphaF(0.5);
+        return color;
+    }();
+    return tint;
+}
 
 // `over` laid over `under`, as two fills of the same shape lay them.
 QColor composed(const QColor &over, const QColor &under)
@@ -435,9 +447,7 @@ void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
         // Square corners; the shape drawn over it leaves a band around the
         // box and lets the tint through its clear parts.
         constexpr double band = topic_metrics::selectionPadding;
-        QColor tint = accentColor();
-        tint.setAlphaF(0.5);
-        painter->fillRect(m_box.adjusted(-band, -band, band, band), tint);
+        fillTranslucentRect(painter, m_box.adjusted(-band, -band, band, band), selectionTint());
     }
     if (!m_paintCache) {
         const Topic &topic = m_proxy->topic;
