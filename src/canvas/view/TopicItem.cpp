@@ -79,6 +79,20 @@ bool sameLook(const Topic &a, const Topic &b) { return a.style == b.style && a.i
 
 } // namespace
 
+// Everything the box's layout is worked out from; the label's colour and
+// alignment move no edge of it.
+struct TopicItem::LayoutInputs
+{
+    TopicLayoutInput input;
+    TopicLabelStyle labelStyle;
+    QString text;
+
+    bool operator==(const LayoutInputs &other) const
+    {
+        return input == other.input && labelStyle.font == other.labelStyle.font && text == other.text;
+    }
+};
+
 TopicItem::TopicItem(TopicItemEnvironment &environment, const Topic &topic, TopicBinding binding, int depth,
                      QGraphicsItem *parent)
     : QGraphicsObject(parent),
@@ -129,6 +143,8 @@ void TopicItem::setTopic(const Topic &topic, const TopicBinding &binding)
     // The old proxy keeps the old value alive while it is compared.
     const SharedCanvasItemProxy oldProxy = std::exchange(m_proxy, SharedCanvasItemProxy(CanvasItemProxy(topic)));
     const Topic &old = oldProxy->topic;
+    // Taken before the edit or resize state follows the new value.
+    const LayoutInputs laidOut = layoutInputs(old);
     m_binding = binding;
     m_reported = false;
 
@@ -141,11 +157,15 @@ void TopicItem::setTopic(const Topic &topic, const TopicBinding &binding)
         m_transient->resizeWidth.reset();
         releaseTransient();
     }
-    if (!sameLook(old, m_proxy->topic))
-        applyStyle();
-    else if (old.label != m_proxy->topic.label || old.hasImageName() != m_proxy->topic.hasImageName()
-             || hasAccessories(old) != hasAccessories(m_proxy->topic))
+    const bool restyled = !sameLook(old, m_proxy->topic);
+    if (restyled)
+        applyLook();
+    // A change that leaves what sizes the box (a fill, a colour) is only
+    // drawn again: measuring every label of a large map is what would cost.
+    if (!(layoutInputs(m_proxy->topic) == laidOut))
         relayout();
+    else if (restyled)
+        repaintAfresh();
     if (old.position != m_proxy->topic.position)
         applyPosition();
     bool childrenChanged = false;
@@ -510,6 +530,12 @@ QVariant TopicItem::itemChange(GraphicsItemChange change, const QVariant &value)
 
 void TopicItem::applyStyle()
 {
+    applyLook();
+    relayout();
+}
+
+void TopicItem::applyLook()
+{
     const Topic &topic = m_proxy->topic;
     TopicImage image = TopicImage::of(topic, m_environment.resources(), m_environment.imageCache());
     if (image.takesSpace()) {
@@ -524,28 +550,35 @@ void TopicItem::applyStyle()
     m_environment.setImageMissing(this, isImageMissing());
     if (LabelEditor *editor = labelEditor())
         editor->setLabelStyle(TopicLabelStyle::of(topic), editorTint(TopicShape::of(topic).fillColor));
-    relayout();
 }
 
-void TopicItem::relayout()
+TopicItem::LayoutInputs TopicItem::layoutInputs(const Topic &topic) const
 {
-    const Topic &topic = m_proxy->topic;
-    const TopicLabelStyle labelStyle = TopicLabelStyle::of(topic);
-    TopicLayoutInput input;
+    LayoutInputs result;
+    result.labelStyle = TopicLabelStyle::of(topic);
+    const bool editing = isEditingLabel();
+    result.text = editing ? m_transient->editorLabel : topic.label.value_or(QString());
+    TopicLayoutInput &input = result.input;
     input.borderWidth = TopicShape::of(topic).borderWidth;
     if (m_imageItem)
         input.imageSide = m_imageItem->image().side;
     if (topic.style && topic.style->imagePosition)
         input.imagePosition = *topic.style->imagePosition;
-    input.labelShown = isLabelShown();
-    input.fontSize = labelStyle.fontSize;
+    input.labelShown = corvantis::isLabelShown(topic, editing);
+    input.fontSize = result.labelStyle.fontSize;
     // Kept also while the badge hides for an edit, so that the box stays put.
     if (hasAccessories(topic))
         input.badgeWidth = TopicAccessoryItem::width();
     const std::optional<double> resizing = resizeWidth();
     input.layoutWidth = resizing ? drawableNumber(resizing, topic_metrics::minWidth, 0, 1e5) : layoutWidthOf(topic);
+    return result;
+}
 
-    LabelText text(editorLabel(), labelStyle);
+void TopicItem::relayout()
+{
+    const LayoutInputs inputs = layoutInputs(m_proxy->topic);
+    const TopicLayoutInput &input = inputs.input;
+    LabelText text(inputs.text, inputs.labelStyle);
     const LabelMeasure measure{[&text] { return text.naturalWidth(); },
                                [&text](double width) { return text.layout(width).height(); }};
     const TopicLayout layout = layoutTopic(input, measure);
@@ -554,14 +587,13 @@ void TopicItem::relayout()
     m_box = layout.box;
     m_labelText = layout.text;
     m_labelInkWidth = input.labelShown ? std::min(text.naturalWidth(), m_labelText.width()) : 0;
-    m_paintCache.reset();
 
     if (m_imageItem)
         m_imageItem->place(layout.image);
     if (LabelEditor *editor = labelEditor())
         editor->place(layout.label, layout.text);
     reachChanged();
-    update();
+    repaintAfresh();
     changed(false);
 }
 

@@ -150,7 +150,11 @@ private:
     // coordinates; the parent's children item is told when it may have grown.
     QRectF reach() const;
     void reachChanged();
+    struct LayoutInputs;
+    LayoutInputs layoutInputs(const Topic &topic) const;
+    // The image and the editor's text style, then the layout.
     void applyStyle();
+    void applyLook();
     void relayout();
     void applyPosition();
     // Whether the shown children came, went or changed places.

@@ -26,8 +26,12 @@ constexpr double kMaxTextHeight = 1e5;
 // so a word much longer than a line costs its length for each of its lines.
 // Text with a longer run than this between places to break wraps anywhere.
 constexpr qsizetype kLongestWrappedRun = 1000;
-// Past this many measurements the remembered ones are forgotten.
-constexpr qsizetype kMaxRememberedMeasures = 4096;
+// Past this many measurements, or this many characters of their texts, the
+// remembered ones are forgotten all at once: room for a few fonts over every
+// label of a map of 100,000 topics (a theme applied and undone measures each
+// label in its old and its new font), under 90 MB at the most.
+constexpr qsizetype kMaxRememberedMeasures = qsizetype(1) << 19;
+constexpr qsizetype kMaxRememberedCharacters = qsizetype(1) << 23;
 
 // Line breaks become line separators, which the text layout breaks at.
 QString layoutText(QString text)
@@ -92,10 +96,18 @@ struct MeasureKey
 size_t qHash(const MeasureKey &key, size_t seed = 0) { return qHashMulti(seed, key.text, key.font); }
 
 // The natural sizes of the labels measured so far: a map repeats its labels
-// ("Main Topic", "Subtopic") in one font many times.
-QHash<MeasureKey, QSizeF> &rememberedMeasures()
+// ("Main Topic", "Subtopic") in one font many times, and a restyle measures
+// every label of the map again.
+struct RememberedMeasures
 {
-    static QHash<MeasureKey, QSizeF> measures;
+    QHash<MeasureKey, QSizeF> sizes;
+    // Of the texts in `sizes`, which may outlive the labels they came from.
+    qsizetype characters = 0;
+};
+
+RememberedMeasures &rememberedMeasures()
+{
+    static RememberedMeasures measures;
     return measures;
 }
 
@@ -154,6 +166,12 @@ private:
     QFont m_base;
     QHash<LabelFontKey, QFont> m_fonts;
 };
+
+quint64 &labelsMeasured()
+{
+    static quint64 count = 0;
+    return count;
+}
 
 } // namespace
 
@@ -217,22 +235,29 @@ double LabelText::layoutLines(double width)
     return longest;
 }
 
+quint64 LabelText::measuredCount() { return labelsMeasured(); }
+
 double LabelText::naturalWidth()
 {
     if (m_naturalWidth >= 0)
         return m_naturalWidth;
+    ++labelsMeasured();
     if (m_text.isEmpty()) {
         m_naturalWidth = 0;
         return 0;
     }
-    QHash<MeasureKey, QSizeF> &remembered = rememberedMeasures();
+    RememberedMeasures &remembered = rememberedMeasures();
     const MeasureKey key{m_text, m_style.font};
-    auto known = remembered.constFind(key);
-    if (known == remembered.cend()) {
+    auto known = remembered.sizes.constFind(key);
+    if (known == remembered.sizes.cend()) {
         const double longest = layoutLines(kUnboundedWidth);
-        if (remembered.size() >= kMaxRememberedMeasures)
-            remembered.clear();
-        known = remembered.insert(key, QSizeF(longest, m_size.height()));
+        if (remembered.sizes.size() >= kMaxRememberedMeasures
+            || remembered.characters + m_text.size() > kMaxRememberedCharacters) {
+            remembered.sizes.clear();
+            remembered.characters = 0;
+        }
+        remembered.characters += m_text.size();
+        known = remembered.sizes.insert(key, QSizeF(longest, m_size.height()));
     }
     m_naturalWidth = std::ceil(known->width());
     m_naturalHeight = known->height();

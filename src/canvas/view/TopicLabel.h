@@ -57,6 +57,10 @@ public:
 
     // The width of the longest line when nothing wraps.
     double naturalWidth();
+    // How many labels were measured so far (each label once, whether its
+    // size was remembered or not): a restyle that keeps every box measures
+    // none.
+    static quint64 measuredCount();
     // Lays the text out in lines of `width` and gives the size of the block
     // (an empty text takes no room).
     QSizeF layout(double width);

@@ -41,6 +41,8 @@ struct TopicLayoutInput
     // where the inner half of the border begins), 0 for none: the label
     // keeps clear of it.
     double badgeWidth = 0;
+
+    bool operator==(const TopicLayoutInput &) const = default;
 };
 
 // The label's text, as the layout needs it.
