@@ -75,7 +75,8 @@ void FrameReporter::report()
     const bool mendable = !changes.everything() && changes.items().size() <= kMostTopicsReportedAlone
                           && m_countsHold && m_revision == m_canvas->itemsRevision()
                           && m_environment.hasUniqueIdentifiers();
-    const TopicItemChanges::Items changed = changes.items();
+    // Copied only when it is to be used: after a restyle it may name every topic.
+    const TopicItemChanges::Items changed = mendable ? changes.items() : TopicItemChanges::Items();
     changes.clear();
     if (!mendable || !reportChanges(changed))
         reportEverything();
