@@ -1,5 +1,6 @@
 #include "canvas/view/OffscreenTopics.h"
 
+#include "canvas/view/CanvasContentItem.h"
 #include "canvas/view/CanvasView.h"
 #include "canvas/view/TopicItem.h"
 #include "canvas/view/TopicItemChanges.h"
@@ -22,16 +23,23 @@ void place(TopicItem *item, const QRectF &visible, bool subtree)
 void OffscreenTopics::update(const CanvasView &view, TopicItemChanges &changes, const QRectF &visible,
                              const QPointF &contentOrigin)
 {
-    const bool moved = !m_valid || visible != m_visible || contentOrigin != m_contentOrigin;
-    if (moved || changes.everything()) {
-        m_valid = true;
-        m_visible = visible;
-        m_contentOrigin = contentOrigin;
-        view.forEachTopicItem([&visible](TopicItem *item) { item->setOnScreen(item->sceneBoundingRect().intersects(visible)); });
+    const auto placeOne = [&visible](TopicItem *item) { item->setOnScreen(item->sceneBoundingRect().intersects(visible)); };
+    if (!m_valid || contentOrigin != m_contentOrigin || changes.everything()) {
+        view.forEachTopicItem(placeOne);
     } else {
         for (const auto &[item, subtree] : changes.items())
             place(item, visible, subtree);
+        if (visible != m_visible) {
+            // Every other item on screen met the area shown before, and
+            // kept its place since: those and the ones the new area meets
+            // are all that can change.
+            view.contentItem()->forEachItemMeeting(m_visible, placeOne);
+            view.contentItem()->forEachItemMeeting(visible, placeOne);
+        }
     }
+    m_valid = true;
+    m_visible = visible;
+    m_contentOrigin = contentOrigin;
     changes.clear();
 }
 

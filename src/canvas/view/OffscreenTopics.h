@@ -11,8 +11,9 @@ class TopicItemChanges;
 // Puts every topic item of a view on screen or off it by whether its box
 // meets the visible part of the scene, before the items are drawn (see
 // TopicItem::setOnScreen for why). Every item is looked at again only when
-// the visible part or the content moved or everything changed; otherwise
-// only the changed items and the subtrees that changed.
+// the content moved or everything changed; otherwise only the changed
+// items and the subtrees that changed, and when the visible part moved,
+// the items that met it before or meet it now.
 class OffscreenTopics
 {
 public:

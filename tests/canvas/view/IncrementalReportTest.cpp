@@ -223,5 +223,30 @@ TEST(IncrementalReportTest, RepeatedIdentifiersReportEverythingAsBefore)
     expectAsAFreshBuild(harness, "repeated identifiers");
 }
 
+// Scrolling and resizing look only at what the area shown meets before and
+// after, and leave the marks a pass over every item gives; also right after
+// an edit moved a topic out of the area.
+TEST(IncrementalReportTest, AScrollOrAResizeLeavesTheMarksOfAFreshPass)
+{
+    CanvasViewHarness harness(mapForEdits(), QSize(300, 200));
+    QSignalSpy contentSize(&harness.canvas, &Canvas::contentSizeChanged);
+    harness.loaded();
+    ASSERT_TRUE(contentSize.wait(2000));
+    settle();
+    expectOnScreenMarksOfAFreshPass(harness, "opened");
+    for (const char *identifier : {"F1", "C", "A1", "F", "D"}) {
+        harness.view->centerOn(harness.item(identifier));
+        settle();
+        expectOnScreenMarksOfAFreshPass(harness, std::string("centred on ") + identifier);
+    }
+    harness.edit("A", [](Topic &topic) { topic.position = Point{-900, -600}; });
+    harness.view->centerOn(harness.item("A"));
+    settle();
+    expectOnScreenMarksOfAFreshPass(harness, "moved and followed");
+    harness.view->resize(700, 500);
+    settle();
+    expectOnScreenMarksOfAFreshPass(harness, "resized");
+}
+
 } // namespace
 } // namespace corvantis
