@@ -37,6 +37,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QHash>
+#include <QPointer>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <ctime>
@@ -130,6 +132,13 @@ void zoomOut(Session::Open &open)
 {
     for (int step = 0; step < kZoomOutSteps; ++step)
         untilShown(open, [&] { actionOf(open, QStringLiteral("ZoomOutButton"))->trigger(); });
+    // A step shows at the easing's first frame; its last frames are no part
+    // of what is measured after it.
+    const auto *easing = open.view->findChild<QVariantAnimation *>();
+    runUntil([&] { return !easing || easing->state() == QAbstractAnimation::Stopped; });
+    const int paints = open.counter->paints;
+    open.view->viewport()->update();
+    runUntil([&] { return open.counter->paints > paints; });
 }
 
 // The map of `count` topics, opened, and zoomed out when `zoomedOut`.
@@ -325,8 +334,10 @@ void BM_PrintZoomedOut(benchmark::State &state)
             runUntil([&] { return controller->dialog() && shareLayer.paints > paints; });
         });
         state.PauseTiming();
-        controller->dialog()->reject();
-        runUntil([&] { return !open.window->context()->flag(WindowContext::Flag::IsActivityPresented); });
+        // The layer is deleted later: its closing is not part of the next showing.
+        const QPointer<ShareDialog> dialog = controller->dialog();
+        dialog->reject();
+        runUntil([&] { return !dialog && !open.window->context()->flag(WindowContext::Flag::IsActivityPresented); });
         state.ResumeTiming();
     }
     qApp->removeEventFilter(&shareLayer);

@@ -5,6 +5,7 @@
 #include "document/DocumentModel.h"
 
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QPrinter>
 
 #include <cmath>
@@ -42,16 +43,38 @@ template <typename Take> QRectF unitedBoxes(const QList<CanvasItem> &items, Take
 
 } // namespace
 
+void MapPicture::Scene::draw(QPainter &painter, const QRectF &target, const QRectF &source,
+                             QList<QGraphicsItem *> layers)
+{
+    if (source.isEmpty())
+        return;
+    // The transform and clip of the scene's own render, which first finds
+    // and sorts every item meeting the source only to learn which top-level
+    // items to draw, each with the whole tree under it.
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.setWorldTransform(QTransform()
+                                  .translate(target.left(), target.top())
+                                  .scale(target.width() / source.width(), target.height() / source.height())
+                                  .translate(-source.left(), -source.top()),
+                              true);
+    // Read by no item: each is drawn with the options its paint is given.
+    const QList<QStyleOptionGraphicsItem> options(layers.size());
+    drawItems(&painter, int(layers.size()), layers.data(), options.data());
+    painter.restore();
+}
+
 MapPicture::MapPicture(DocumentModel *model) : MapPicture(model, rootTopics(model)) {}
 
 MapPicture::MapPicture(DocumentModel *model, const QList<Topic> &roots)
     : m_context(model, &m_canvas),
-      m_environment(&m_context, &m_owner),
+      m_environment(&m_context, &m_owner, TopicItemEnvironment::StillPicture()),
       m_branches(new BranchItem),
       m_content(new CanvasContentItem(m_environment))
 {
     // Drawn once or twice, never searched: an index would cost more than it saves.
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_branches->setKeepsDrawings(true);
     m_scene.addItem(m_branches);
     m_scene.addItem(m_content);
     m_content->setTopics(roots, model);
@@ -119,10 +142,10 @@ QImage MapPicture::renderImage(const QRectF &rect) const
 void MapPicture::paint(QPainter &painter, const QRectF &target, const QRectF &source) const
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    // The scene's own render keeps proportions but aligns to the top left.
     QRectF fitted(QPointF(0, 0), source.size().scaled(target.size(), Qt::KeepAspectRatio));
     fitted.moveCenter(target.center());
-    m_scene.render(&painter, fitted, source, Qt::IgnoreAspectRatio);
+    // The branches under the topics, as their stacking puts them.
+    m_scene.draw(painter, fitted, source, {m_branches, m_content});
 }
 
 bool MapPicture::print(QPrinter &printer) const

@@ -65,12 +65,20 @@ public:
     bool print(QPrinter &printer) const;
 
 private:
+    class Scene : public QGraphicsScene
+    {
+    public:
+        // Draws the source rectangle of the top-level items, given in
+        // stacking order, stretched into the target.
+        void draw(QPainter &painter, const QRectF &target, const QRectF &source, QList<QGraphicsItem *> layers);
+    };
+
     QObject m_owner;
     Canvas m_canvas;
     WindowContext m_context;
     TopicItemEnvironment m_environment;
     // Drawing the scene is not const in Qt, though it changes nothing.
-    mutable QGraphicsScene m_scene;
+    mutable Scene m_scene;
     BranchItem *m_branches;
     CanvasContentItem *m_content;
     QList<CanvasItem> m_items;

@@ -270,10 +270,12 @@ void BranchItem::rebuild(const QList<CanvasItem> &previousItems)
         } else if (!input) {
             continue;
         }
-        // Only the bounds are kept: the line is drawn again when painted.
-        const std::optional<BranchDrawing> drawing = input ? branchDrawing(*input, m_zoom) : std::nullopt;
+        // Only the bounds are kept, unless asked: the line is drawn again when painted.
+        std::optional<BranchDrawing> drawing = input ? branchDrawing(*input, m_zoom) : std::nullopt;
         entry.line = drawing ? drawing->path.controlPointRect() : QRectF();
         entry.lineWidth = drawing ? branchLineWidth(input->branch) : 0;
+        if (m_keepsDrawings)
+            entry.drawing = std::move(drawing);
         dirty = dirty.united(boundsAtZoom(entry));
     }
     m_entries = std::move(entries);

@@ -11,6 +11,11 @@ namespace corvantis {
 
 TopicItemEnvironment::TopicItemEnvironment(WindowContext *context, QObject *owner) : m_context(context), m_owner(owner) {}
 
+TopicItemEnvironment::TopicItemEnvironment(WindowContext *context, QObject *owner, StillPicture)
+    : m_context(context), m_owner(owner), m_stillPicture(true)
+{
+}
+
 Canvas *TopicItemEnvironment::canvas() const { return m_context ? m_context->canvas() : nullptr; }
 
 DocumentModel *TopicItemEnvironment::model() const { return m_context ? m_context->documentModel() : nullptr; }
@@ -23,6 +28,8 @@ const ResourceManager *TopicItemEnvironment::resources() const
 
 void TopicItemEnvironment::itemChanged(TopicItem *item, bool subtree)
 {
+    if (m_stillPicture)
+        return;
     m_reportChanges.add(item, subtree);
     m_screenChanges.add(item, subtree);
     if (m_frameChanged)
@@ -31,6 +38,8 @@ void TopicItemEnvironment::itemChanged(TopicItem *item, bool subtree)
 
 void TopicItemEnvironment::everythingChanged()
 {
+    if (m_stillPicture)
+        return;
     m_reportChanges.addEverything();
     m_screenChanges.addEverything();
     if (m_frameChanged)
@@ -101,6 +110,8 @@ QList<TopicItem *> TopicItemEnvironment::editedItems() const
 void TopicItemEnvironment::addItem(TopicItem *item)
 {
     ++m_itemCount;
+    if (m_stillPicture)
+        return;
     const std::optional<QString> &identifier = item->topic().identifier;
     if (!identifier) {
         ++m_withoutIdentifier;
@@ -114,9 +125,11 @@ void TopicItemEnvironment::addItem(TopicItem *item)
 void TopicItemEnvironment::removeItem(TopicItem *item)
 {
     --m_itemCount;
+    m_missingImages.erase(item);
+    if (m_stillPicture)
+        return;
     m_reportChanges.forget(item);
     m_screenChanges.forget(item);
-    m_missingImages.erase(item);
     const std::optional<QString> &identifier = item->topic().identifier;
     if (!identifier) {
         --m_withoutIdentifier;

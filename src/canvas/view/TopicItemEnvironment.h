@@ -31,6 +31,13 @@ class TopicItemEnvironment
 public:
     // `owner` lives as long as the canvas view: deferred work dies with it.
     TopicItemEnvironment(WindowContext *context, QObject *owner);
+    // For the items of a still picture, made once, drawn and never changed:
+    // they are not looked up by identifier and their changes are not kept
+    // for reports.
+    struct StillPicture
+    {
+    };
+    TopicItemEnvironment(WindowContext *context, QObject *owner, StillPicture);
 
     WindowContext *context() const { return m_context; }
     Canvas *canvas() const;
@@ -95,6 +102,7 @@ public:
 private:
     QPointer<WindowContext> m_context;
     QPointer<QObject> m_owner;
+    bool m_stillPicture = false;
     TopicImageCache m_imageCache;
     std::function<void()> m_frameChanged;
     std::function<void()> m_editorOpened;
