@@ -37,7 +37,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QHash>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -51,6 +53,8 @@ namespace {
 
 constexpr int kZoomOutSteps = 4;
 constexpr int kPasteTargets = 1000;
+// Longer than the canvas takes to settle its size after a zoom.
+constexpr int kZoomSettledMs = 400;
 const QString kSavedName = QStringLiteral("Saved");
 
 Packages *packages = nullptr;
@@ -132,10 +136,16 @@ void zoomOut(Session::Open &open)
 {
     for (int step = 0; step < kZoomOutSteps; ++step)
         untilShown(open, [&] { actionOf(open, QStringLiteral("ZoomOutButton"))->trigger(); });
-    // A step shows at the easing's first frame; its last frames are no part
-    // of what is measured after it.
+    // A step shows at the easing's first frame; its last frames, and the
+    // canvas size that settles a while after the zoom stops, are no part of
+    // what is measured after it.
     const auto *easing = open.view->findChild<QVariantAnimation *>();
     runUntil([&] { return !easing || easing->state() == QAbstractAnimation::Stopped; });
+    QTimer wake;
+    wake.start(kZoomSettledMs / 10);
+    QElapsedTimer settling;
+    settling.start();
+    runUntil([&] { return settling.elapsed() > kZoomSettledMs; });
     const int paints = open.counter->paints;
     open.view->viewport()->update();
     runUntil([&] { return open.counter->paints > paints; });

@@ -74,7 +74,11 @@ MapPicture::MapPicture(DocumentModel *model, const QList<Topic> &roots)
 {
     // Drawn once or twice, never searched: an index would cost more than it saves.
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-    m_branches->setKeepsDrawings(true);
+    // A scene without a rectangle of its own works out the bounds of every
+    // item once the items are made, to grow one; the picture always names
+    // the rectangle it draws.
+    m_scene.setSceneRect(QRectF(0, 0, 1, 1));
+    m_branches->setDrawnOnce(true);
     m_scene.addItem(m_branches);
     m_scene.addItem(m_content);
     m_content->setTopics(roots, model);

@@ -141,6 +141,30 @@ TEST_F(PrintTest, PaintsInProportionCentredInTheTarget)
     EXPECT_EQ(qAlpha(image.pixel(200, 395)), 0);
 }
 
+// What the map has beyond the source stays out of the target, however close.
+TEST_F(PrintTest, PaintsNothingOutsideTheTarget)
+{
+    const MapPicture picture(&model);
+    QRectF left = picture.boxesRect({*(*model.document().contents->topics)[0].identifier});
+    left.setWidth(left.width() / 2);
+    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QRectF target(100, 100, 200, 200);
+    picture.paint(painter, target, left);
+    painter.end();
+    const QRectF fitted = [&] {
+        QRectF rect(QPointF(), left.size().scaled(target.size(), Qt::KeepAspectRatio));
+        rect.moveCenter(target.center());
+        return rect;
+    }();
+    const int middle = int(fitted.center().y());
+    EXPECT_EQ(image.pixel(int(fitted.left()) + 4, middle), kFill);
+    EXPECT_EQ(image.pixel(int(fitted.right()) - 2, middle), kFill);
+    EXPECT_EQ(qAlpha(image.pixel(int(fitted.right()) + 2, middle)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(350, middle)), 0);
+}
+
 TEST_F(PrintTest, PicturesOfEmptyAndHugeMapsStayBounded)
 {
     DocumentModel empty(documentWith({}));

@@ -17,12 +17,21 @@ constexpr qsizetype kParentGone = -2;
 // comes near the visible area.
 constexpr double kLargestWholeBranch = 4096;
 
-void drawBranch(QPainter *painter, const BranchDrawing &drawing, const QRectF &visible, double margin)
+// `once`: the path is drawn this one time. The paint engine keeps what it
+// makes of a path with the path, kilobytes each, which saves making it again
+// at the next paint; a copy is drawn instead, which keeps nothing.
+void drawBranch(QPainter *painter, const BranchDrawing &drawing, const QRectF &visible, double margin, bool once)
 {
     const QRectF bounds = drawing.path.controlPointRect();
     if (std::max(bounds.width(), bounds.height()) <= kLargestWholeBranch || visible.contains(bounds)) {
         painter->setPen(drawing.pen);
-        painter->drawPath(drawing.path);
+        if (once) {
+            QPainterPath copy;
+            copy.addPath(drawing.path);
+            painter->drawPath(copy);
+        } else {
+            painter->drawPath(drawing.path);
+        }
         return;
     }
     for (const PathStretch &stretch : stretchesNear(drawing.path, visible, margin)) {
@@ -270,11 +279,12 @@ void BranchItem::rebuild(const QList<CanvasItem> &previousItems)
         } else if (!input) {
             continue;
         }
-        // Only the bounds are kept, unless asked: the line is drawn again when painted.
+        // Only the bounds are kept, the line is drawn again when painted,
+        // unless the branches are drawn once.
         std::optional<BranchDrawing> drawing = input ? branchDrawing(*input, m_zoom) : std::nullopt;
         entry.line = drawing ? drawing->path.controlPointRect() : QRectF();
         entry.lineWidth = drawing ? branchLineWidth(input->branch) : 0;
-        if (m_keepsDrawings)
+        if (m_drawnOnce)
             entry.drawing = std::move(drawing);
         dirty = dirty.united(boundsAtZoom(entry));
     }
@@ -301,7 +311,7 @@ void BranchItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
         if (!entry.drawing)
             entry.drawing = branchDrawing(*inputAt(m_items, m_entries, i), m_zoom);
         if (entry.drawing)
-            drawBranch(painter, *entry.drawing, visible, entry.lineWidth * m_zoom * 5);
+            drawBranch(painter, *entry.drawing, visible, entry.lineWidth * m_zoom * 5, m_drawnOnce);
     }
 }
 

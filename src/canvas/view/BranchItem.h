@@ -34,9 +34,10 @@ public:
     // again.
     void replaceItems(const QList<CanvasItemRun> &runs);
     void setZoom(double zoom);
-    // For a picture drawn whole once: the drawing each new branch is made
-    // for its bounds is kept for the paint rather than made again there.
-    void setKeepsDrawings(bool keeps) { m_keepsDrawings = keeps; }
+    // For a picture drawn whole, once or twice: the drawing each new branch
+    // is made for its bounds is kept for the paint rather than made again
+    // there, and nothing is kept of the paint for a next one.
+    void setDrawnOnce(bool once) { m_drawnOnce = once; }
 
     // The branches as drawn, in item order.
     QList<BranchDrawing> drawings() const;
@@ -79,7 +80,7 @@ private:
 
     QList<CanvasItem> m_items;
     double m_zoom = 1;
-    bool m_keepsDrawings = false;
+    bool m_drawnOnce = false;
     // The position of the first item bearing each identifier, kept while the
     // identifiers stay and moved with the runs; an identifier a run took
     // away may stay behind, so a position is read only where the item there

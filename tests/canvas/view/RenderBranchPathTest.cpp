@@ -260,6 +260,30 @@ TEST(RenderBranchPathTest, EachPaintFollowsTheLatestItemsAndZoom)
     }
 }
 
+// A layer drawn once, which keeps the drawings made for its bounds and keeps
+// nothing of its paints, paints what any layer paints, at every paint.
+TEST(RenderBranchPathTest, ALayerDrawnOncePaintsAsAnyOther)
+{
+    BranchStyle dashed;
+    dashed.lineWidth = 3;
+    dashed.lineColor = Qt::darkGreen;
+    dashed.lineType = BranchLineType::dashed;
+    for (const double zoom : {1.0, 2.0}) {
+        const QList<CanvasItem> items{item({"C", std::nullopt, kCentral}),
+                                      item({"K", QString("C"), kChild, std::nullopt, dashed})};
+        BranchItem any;
+        any.setZoom(zoom);
+        any.setItems(items);
+        BranchItem once;
+        once.setDrawnOnce(true);
+        once.setZoom(zoom);
+        once.setItems(items);
+        const QImage expected = painted(&any);
+        EXPECT_TRUE(painted(&once) == expected) << zoom;
+        EXPECT_TRUE(painted(&once) == expected) << zoom;
+    }
+}
+
 TEST(RenderBranchPathTest, OnlyChildrenWithAShownParentGetABranch)
 {
     EXPECT_TRUE(branchDrawings({}, 1).isEmpty());
