@@ -36,8 +36,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QHash>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
 #include <QVariantAnimation>

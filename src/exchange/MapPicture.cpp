@@ -58,7 +58,7 @@ void MapPicture::Scene::draw(QPainter &painter, const QRectF &target, const QRec
                                   .scale(target.width() / source.width(), target.height() / source.height())
                                   .translate(-source.left(), -source.top()),
                               true);
-    // Read by no item: each is drawn with the options its paint is given.
+    // Unread: the scene makes each item's options as it draws the item.
     const QList<QStyleOptionGraphicsItem> options(layers.size());
     drawItems(&painter, int(layers.size()), layers.data(), options.data());
     painter.restore();

@@ -69,7 +69,8 @@ private:
     {
     public:
         // Draws the source rectangle of the top-level items, given in
-        // stacking order, stretched into the target.
+        // stacking order, stretched into the target; nothing for an empty
+        // source.
         void draw(QPainter &painter, const QRectF &target, const QRectF &source, QList<QGraphicsItem *> layers);
     };
 
