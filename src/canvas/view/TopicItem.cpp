@@ -37,6 +37,18 @@ constexpr double kSmallestTextPixels = 6;
 // from half the actual size up.
 constexpr double kSmallestDetailedBoxPixels = 16;
 
+// `rect` with its corners cut `inset` in across and down, as one rectangle
+// or two overlapping ones: only an opaque colour looks as one fill there.
+void fillWithCutCorners(QPainter *painter, const QRectF &rect, double inset, const QColor &color)
+{
+    if (inset <= 0) {
+        painter->fillRect(rect, color);
+        return;
+    }
+    painter->fillRect(rect.adjusted(0, inset, 0, -inset), color);
+    painter->fillRect(rect.adjusted(inset, 0, -inset, 0), color);
+}
+
 // The accent band and wash of a selected topic.
 const QColor &selectionTint()
 {
@@ -428,14 +440,17 @@ struct TopicItem::PaintCache
     QPainterPath outline;
     std::optional<QPen> borderPen;
     TopicLabelStyle labelStyle;
-    // Made at the first paint of the box small on screen: the outlines of
-    // the box and of the inner edge of its border (none for a rectangle,
-    // filled as one), and the fill over its base.
+    // Made at the first paint of the box small on screen: the fill over its
+    // base, and how far in from their corners the outlines of the box and of
+    // the inner edge of its border cut, where they are filled as rectangles
+    // (Qt fills a rectangle many times faster than a path), or else the
+    // outlines themselves.
     struct Small
     {
+        QColor fill;
+        std::optional<std::pair<double, double>> cutCorners;
         QPainterPath box;
         QPainterPath inner;
-        QColor fill;
     };
     std::optional<Small> small;
     // Laid out at the first paint that shows the text.
@@ -461,21 +476,30 @@ void TopicItem::paintSmallBox(QPainter *painter)
     // A border as wide as the box leaves no fill inside it.
     const QRectF inner = m_box.adjusted(width, width, -width, -width);
     if (!cache.small) {
-        const bool rectangle = shape.type == TopicShapeType::rectangle;
-        cache.small = PaintCache::Small{rectangle ? QPainterPath() : shape.path(outerFrame(m_box), m_box),
-                                        rectangle || !inner.isValid() ? QPainterPath()
-                                                                      : shape.path(outerFrame(m_box), inner),
-                                        composed(shape.fillColor, shape.fillBaseColor)};
+        PaintCache::Small &small = cache.small.emplace();
+        small.fill = composed(shape.fillColor, shape.fillBaseColor);
+        const std::optional<double> boxInset = shape.cornerInset(outerFrame(m_box), m_box);
+        const std::optional<double> innerInset = shape.cornerInset(outerFrame(m_box), inner);
+        // Rounded corners cut in as overlapping rectangles, which lay an
+        // opaque colour as one fill would.
+        const bool opaque = shape.borderColor.alpha() == 255 && small.fill.alpha() == 255;
+        if (boxInset && innerInset && (shape.type == TopicShapeType::rectangle || opaque)) {
+            small.cutCorners = {*boxInset, *innerInset};
+        } else {
+            small.box = shape.path(outerFrame(m_box), m_box);
+            if (inner.isValid())
+                small.inner = shape.path(outerFrame(m_box), inner);
+        }
     }
-    if (shape.type == TopicShapeType::rectangle) {
-        // Qt fills a rectangle many times faster than the path of one.
-        painter->fillRect(m_box, shape.borderColor);
+    const PaintCache::Small &small = *cache.small;
+    if (small.cutCorners) {
+        fillWithCutCorners(painter, m_box, small.cutCorners->first, shape.borderColor);
         if (inner.isValid())
-            painter->fillRect(inner, cache.small->fill);
+            fillWithCutCorners(painter, inner, small.cutCorners->second, small.fill);
         return;
     }
-    painter->fillPath(cache.small->box, shape.borderColor);
-    painter->fillPath(cache.small->inner, cache.small->fill);
+    painter->fillPath(small.box, shape.borderColor);
+    painter->fillPath(small.inner, small.fill);
 }
 
 void TopicItem::paintLabelBar(QPainter *painter)

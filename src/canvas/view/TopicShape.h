@@ -44,6 +44,10 @@ struct TopicShape
     // vertical distance, never below 0); a capsule and an ellipse fit the
     // frame, a rectangle is the frame.
     QPainterPath path(const QRectF &declared, const QRectF &frame) const;
+    // How far in from each corner of `frame`, across and down, the outline
+    // `path` makes for it crosses the corner's diagonal: 0 for a rectangle,
+    // nothing for a capsule and an ellipse, which have no straight sides.
+    std::optional<double> cornerInset(const QRectF &declared, const QRectF &frame) const;
     // The outline of the type filling `frame`; a rounded one (and a line's)
     // with corners of `cornerRadius`.
     QPainterPath outline(const QRectF &frame, double cornerRadius) const;
@@ -51,6 +55,10 @@ struct TopicShape
     // The border's pen, or nothing when no border shows (a "line" topic, or a
     // width that is not above 0).
     std::optional<QPen> borderPen() const;
+
+private:
+    // The corner radius of the outline concentric with the declared one.
+    double concentricRadius(const QRectF &declared, const QRectF &frame) const;
 };
 
 // A rounded rectangle whose corners bend in gradually: the straight edges run
