@@ -37,6 +37,14 @@ double fittedRadius(const QRectF &rect, double radius)
     return std::min(radius, std::min(rect.width(), rect.height()) / (2 * kCornerExtent));
 }
 
+// The corner radius of the outline for `frame` concentric with the one the
+// type declares for `declared`.
+double concentricRadius(TopicShapeType type, const QRectF &declared, const QRectF &frame)
+{
+    const double inset = std::min(frame.left() - declared.left(), frame.top() - declared.top());
+    return std::max(0.0, TopicShape::declaredCornerRadius(type) - std::max(0.0, inset));
+}
+
 } // namespace
 
 TopicShape TopicShape::of(const Topic &topic)
@@ -76,15 +84,9 @@ double TopicShape::declaredCornerRadius(TopicShapeType type)
     return 0;
 }
 
-double TopicShape::concentricRadius(const QRectF &declared, const QRectF &frame) const
-{
-    const double inset = std::min(frame.left() - declared.left(), frame.top() - declared.top());
-    return std::max(0.0, declaredCornerRadius(type) - std::max(0.0, inset));
-}
-
 QPainterPath TopicShape::path(const QRectF &declared, const QRectF &frame) const
 {
-    return outline(frame, concentricRadius(declared, frame));
+    return outline(frame, concentricRadius(type, declared, frame));
 }
 
 std::optional<double> TopicShape::cornerInset(const QRectF &declared, const QRectF &frame) const
@@ -94,7 +96,7 @@ std::optional<double> TopicShape::cornerInset(const QRectF &declared, const QRec
         return 0;
     case TopicShapeType::line:
     case TopicShapeType::rounded:
-        return kDiagonalInset * std::max(0.0, fittedRadius(frame.normalized(), concentricRadius(declared, frame)));
+        return kDiagonalInset * std::max(0.0, fittedRadius(frame.normalized(), concentricRadius(type, declared, frame)));
     case TopicShapeType::pill:
     case TopicShapeType::ellipse:
         break;

@@ -55,10 +55,6 @@ struct TopicShape
     // The border's pen, or nothing when no border shows (a "line" topic, or a
     // width that is not above 0).
     std::optional<QPen> borderPen() const;
-
-private:
-    // The corner radius of the outline concentric with the declared one.
-    double concentricRadius(const QRectF &declared, const QRectF &frame) const;
 };
 
 // A rounded rectangle whose corners bend in gradually: the straight edges run
