@@ -16,6 +16,9 @@ constexpr qsizetype kParentGone = -2;
 // A branch larger than this across, in scene units, is stroked only where it
 // comes near the visible area.
 constexpr double kLargestWholeBranch = 4096;
+// A branch less wide and tall than this on screen is drawn as a straight line
+// between its ends, with no line of its own to make and keep.
+constexpr double kSmallestShapedBranchPixels = 6;
 
 // `once`: the path is drawn this one time. The paint engine keeps what it
 // makes of a path with the path, kilobytes each, which saves making it again
@@ -41,6 +44,15 @@ void drawBranch(QPainter *painter, const BranchDrawing &drawing, const QRectF &v
             pen.setDashOffset(pen.dashOffset() + stretch.lengthBefore / pen.widthF());
         painter->setPen(pen);
         painter->drawPath(stretch.path);
+    }
+}
+
+void drawStraightBranch(QPainter *painter, const BranchInput &input, double zoom)
+{
+    if (const std::optional<QPen> pen = branchPen(input.branch, zoom)) {
+        const BranchEnds ends = branchEnds(input);
+        painter->setPen(*pen);
+        painter->drawLine(QLineF(ends.start, ends.end));
     }
 }
 
@@ -304,10 +316,15 @@ void BranchItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     // The whole visible area, not only the exposed part: a long branch is cut
     // into the same parts for every paint of the same view.
     const QRectF visible = painter->worldTransform().inverted().mapRect(QRectF(painter->viewport()));
+    const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         Entry &entry = m_entries[i];
         if (entry.parent < 0 || !boundsAtZoom(entry).intersects(option->exposedRect))
             continue;
+        if (scale * std::max(entry.line.width(), entry.line.height()) < kSmallestShapedBranchPixels) {
+            drawStraightBranch(painter, *inputAt(m_items, m_entries, i), m_zoom);
+            continue;
+        }
         if (!entry.drawing)
             entry.drawing = branchDrawing(*inputAt(m_items, m_entries, i), m_zoom);
         if (entry.drawing)

@@ -31,11 +31,23 @@ constexpr double kEditorZ = 0.5;
 // Text set in a font of fewer pixels than this on screen (its capitals
 // under about 4 pixels high) is drawn as a bar.
 constexpr double kSmallestTextPixels = 6;
-// A box less tall than this on screen is drawn as two fills, its border's
+// A box less tall than this on screen is drawn as fills, its border's (if any)
 // and then its fill's, where a larger one is filled and its border stroked
 // (stroking costs many times a fill of the same pixels). No box is this small
 // from half the actual size up.
 constexpr double kSmallestDetailedBoxPixels = 16;
+
+// `rect` with its corners cut `inset` in across and down, as one rectangle
+// or two overlapping ones: only an opaque colour looks as one fill there.
+void fillWithCutCorners(QPainter *painter, const QRectF &rect, double inset, const QColor &color)
+{
+    if (inset <= 0) {
+        painter->fillRect(rect, color);
+        return;
+    }
+    painter->fillRect(rect.adjusted(0, inset, 0, -inset), color);
+    painter->fillRect(rect.adjusted(inset, 0, -inset, 0), color);
+}
 
 // The accent band and wash of a selected topic.
 const QColor &selectionTint()
@@ -47,6 +59,8 @@ const QColor &selectionTint()
     }();
     return tint;
 }
+
+bool showsBorder(const TopicShape &shape) { return shape.borderActive && shape.borderWidth > 0; }
 
 // `over` laid over `under`, as two fills of the same shape lay them.
 QColor composed(const QColor &over, const QColor &under)
@@ -425,17 +439,26 @@ QPainterPath TopicItem::shape() const
 struct TopicItem::PaintCache
 {
     TopicShape shape;
-    QPainterPath outline;
-    std::optional<QPen> borderPen;
     TopicLabelStyle labelStyle;
-    // Made at the first paint of the box small on screen: the outlines of
-    // the box and of the inner edge of its border (none for a rectangle,
-    // filled as one), and the fill over its base.
+    // Made at the first paint of the box in full: its outline and the
+    // border's pen.
+    struct Detailed
+    {
+        QPainterPath outline;
+        std::optional<QPen> borderPen;
+    };
+    std::optional<Detailed> detailed;
+    // Made at the first paint of the box small on screen: the fill over its
+    // base, and how far in from their corners the outlines of the box and of
+    // the inner edge of its border cut, where they are filled as rectangles
+    // (Qt fills a rectangle many times faster than a path), or else the
+    // outlines themselves.
     struct Small
     {
+        QColor fill;
+        std::optional<std::pair<double, double>> cutCorners;
         QPainterPath box;
         QPainterPath inner;
-        QColor fill;
     };
     std::optional<Small> small;
     // Laid out at the first paint that shows the text.
@@ -444,38 +467,56 @@ struct TopicItem::PaintCache
 
 void TopicItem::paintBox(QPainter *painter)
 {
-    const PaintCache &cache = *m_paintCache;
-    if (!cache.shape.isLine) {
-        painter->fillPath(cache.outline, cache.shape.fillBaseColor);
-        painter->fillPath(cache.outline, cache.shape.fillColor);
+    PaintCache &cache = *m_paintCache;
+    const TopicShape &shape = cache.shape;
+    if (!cache.detailed)
+        cache.detailed = PaintCache::Detailed{shape.path(outerFrame(m_box), contentFrame(m_box, shape.borderWidth)),
+                                              shape.borderPen()};
+    const PaintCache::Detailed &detailed = *cache.detailed;
+    if (!shape.isLine) {
+        painter->fillPath(detailed.outline, shape.fillBaseColor);
+        painter->fillPath(detailed.outline, shape.fillColor);
     }
-    if (cache.borderPen)
-        painter->strokePath(cache.outline, *cache.borderPen);
+    if (detailed.borderPen)
+        painter->strokePath(detailed.outline, *detailed.borderPen);
 }
 
 void TopicItem::paintSmallBox(QPainter *painter)
 {
     PaintCache &cache = *m_paintCache;
     const TopicShape &shape = cache.shape;
-    const double width = shape.borderWidth;
+    const bool border = showsBorder(shape);
+    const double width = border ? shape.borderWidth : 0;
     // A border as wide as the box leaves no fill inside it.
     const QRectF inner = m_box.adjusted(width, width, -width, -width);
     if (!cache.small) {
-        const bool rectangle = shape.type == TopicShapeType::rectangle;
-        cache.small = PaintCache::Small{rectangle ? QPainterPath() : shape.path(outerFrame(m_box), m_box),
-                                        rectangle || !inner.isValid() ? QPainterPath()
-                                                                      : shape.path(outerFrame(m_box), inner),
-                                        composed(shape.fillColor, shape.fillBaseColor)};
+        PaintCache::Small &small = cache.small.emplace();
+        small.fill = composed(shape.fillColor, shape.fillBaseColor);
+        const std::optional<double> boxInset = shape.cornerInset(outerFrame(m_box), m_box);
+        const std::optional<double> innerInset = shape.cornerInset(outerFrame(m_box), inner);
+        // Rounded corners cut in as overlapping rectangles, which lay an
+        // opaque colour as one fill would.
+        const bool opaque = (!border || shape.borderColor.alpha() == 255) && small.fill.alpha() == 255;
+        if (boxInset && innerInset && (shape.type == TopicShapeType::rectangle || opaque)) {
+            small.cutCorners = {*boxInset, *innerInset};
+        } else {
+            if (border)
+                small.box = shape.path(outerFrame(m_box), m_box);
+            if (inner.isValid())
+                small.inner = shape.path(outerFrame(m_box), inner);
+        }
     }
-    if (shape.type == TopicShapeType::rectangle) {
-        // Qt fills a rectangle many times faster than the path of one.
-        painter->fillRect(m_box, shape.borderColor);
+    const PaintCache::Small &small = *cache.small;
+    if (small.cutCorners) {
+        if (border)
+            fillWithCutCorners(painter, m_box, small.cutCorners->first, shape.borderColor);
         if (inner.isValid())
-            painter->fillRect(inner, cache.small->fill);
+            fillWithCutCorners(painter, inner, small.cutCorners->second, small.fill);
         return;
     }
-    painter->fillPath(cache.small->box, shape.borderColor);
-    painter->fillPath(cache.small->inner, cache.small->fill);
+    if (border)
+        painter->fillPath(small.box, shape.borderColor);
+    painter->fillPath(small.inner, small.fill);
 }
 
 void TopicItem::paintLabelBar(QPainter *painter)
@@ -506,14 +547,12 @@ void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
         const Topic &topic = m_proxy->topic;
         m_paintCache = std::make_unique<PaintCache>();
         m_paintCache->shape = TopicShape::of(topic);
-        const TopicShape &shape = m_paintCache->shape;
-        m_paintCache->outline = shape.path(outerFrame(m_box), contentFrame(m_box, shape.borderWidth));
-        m_paintCache->borderPen = shape.borderPen();
         m_paintCache->labelStyle = TopicLabelStyle::of(topic);
     }
     PaintCache &cache = *m_paintCache;
     const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
-    if (!cache.shape.isLine && cache.borderPen && cache.borderPen->style() == Qt::SolidLine
+    const TopicShape &shape = cache.shape;
+    if (!shape.isLine && (!showsBorder(shape) || shape.borderType == TopicBorderType::solid)
         && scale * m_box.height() < kSmallestDetailedBoxPixels)
         paintSmallBox(painter);
     else

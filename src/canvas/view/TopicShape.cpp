@@ -31,6 +31,20 @@ void addCorner(QPainterPath &path, const QPointF &corner, const QPointF &in, con
     path.cubicTo(corner + out * (2 * diagonal), corner + out * handle, corner + out * extent);
 }
 
+// The largest radius whose corners fit `rect`, no larger than `radius`.
+double fittedRadius(const QRectF &rect, double radius)
+{
+    return std::min(radius, std::min(rect.width(), rect.height()) / (2 * kCornerExtent));
+}
+
+// The corner radius of the outline for `frame` concentric with the one the
+// type declares for `declared`.
+double concentricRadius(TopicShapeType type, const QRectF &declared, const QRectF &frame)
+{
+    const double inset = std::min(frame.left() - declared.left(), frame.top() - declared.top());
+    return std::max(0.0, TopicShape::declaredCornerRadius(type) - std::max(0.0, inset));
+}
+
 } // namespace
 
 TopicShape TopicShape::of(const Topic &topic)
@@ -72,8 +86,22 @@ double TopicShape::declaredCornerRadius(TopicShapeType type)
 
 QPainterPath TopicShape::path(const QRectF &declared, const QRectF &frame) const
 {
-    const double inset = std::min(frame.left() - declared.left(), frame.top() - declared.top());
-    return outline(frame, std::max(0.0, declaredCornerRadius(type) - std::max(0.0, inset)));
+    return outline(frame, concentricRadius(type, declared, frame));
+}
+
+std::optional<double> TopicShape::cornerInset(const QRectF &declared, const QRectF &frame) const
+{
+    switch (type) {
+    case TopicShapeType::rectangle:
+        return 0;
+    case TopicShapeType::line:
+    case TopicShapeType::rounded:
+        return kDiagonalInset * std::max(0.0, fittedRadius(frame.normalized(), concentricRadius(type, declared, frame)));
+    case TopicShapeType::pill:
+    case TopicShapeType::ellipse:
+        break;
+    }
+    return std::nullopt;
 }
 
 QPainterPath TopicShape::outline(const QRectF &frame, double cornerRadius) const
@@ -112,7 +140,7 @@ std::optional<QPen> TopicShape::borderPen() const
 QPainterPath continuousRoundedRect(const QRectF &rect, double radius)
 {
     const QRectF r = rect.normalized();
-    radius = std::min(radius, std::min(r.width(), r.height()) / (2 * kCornerExtent));
+    radius = fittedRadius(r, radius);
     QPainterPath path;
     if (!(radius > 0)) {
         path.addRect(r);

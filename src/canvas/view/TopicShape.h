@@ -44,6 +44,10 @@ struct TopicShape
     // vertical distance, never below 0); a capsule and an ellipse fit the
     // frame, a rectangle is the frame.
     QPainterPath path(const QRectF &declared, const QRectF &frame) const;
+    // How far in from each corner of `frame`, across and down, the outline
+    // `path` makes for it crosses the corner's diagonal: 0 for a rectangle,
+    // nothing for a capsule and an ellipse, which have no straight sides.
+    std::optional<double> cornerInset(const QRectF &declared, const QRectF &frame) const;
     // The outline of the type filling `frame`; a rounded one (and a line's)
     // with corners of `cornerRadius`.
     QPainterPath outline(const QRectF &frame, double cornerRadius) const;

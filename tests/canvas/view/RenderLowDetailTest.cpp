@@ -80,5 +80,33 @@ TEST(RenderLowDetailTest, TextTooSmallToReadIsDrawnAsABar)
     }
 }
 
+// A box small on screen is filled, not stroked, and keeps its shape: a
+// rectangle's corner is its border's colour, a rounded box's corner is cut.
+TEST(RenderLowDetailTest, ABoxSmallOnScreenKeepsItsCorners)
+{
+    for (const TopicShapeType type : {TopicShapeType::rectangle, TopicShapeType::rounded}) {
+        Topic topic = labelled("T", "Topic");
+        TopicStyle style;
+        style.shapeType = type;
+        style.borderWidth = 8;
+        style.borderColor = QColor(Qt::blue);
+        style.backgroundColor = QColor(Qt::red);
+        topic.style = style;
+        CanvasViewHarness harness(documentWith({topic}));
+        harness.loaded();
+        TopicItem &item = *harness.item("T");
+        constexpr double scale = 0.2;
+        ASSERT_LT(item.topicLayout().box.height() * scale, 16);
+        const QImage image = paintedAt(item, scale);
+        const QColor edge = image.pixelColor(image.width() / 2, kMargin);
+        const QColor corner = image.pixelColor(kMargin, kMargin);
+        EXPECT_EQ(edge, QColor(Qt::blue)) << int(type);
+        if (type == TopicShapeType::rectangle)
+            EXPECT_EQ(corner, QColor(Qt::blue));
+        else
+            EXPECT_NE(corner, QColor(Qt::blue));
+    }
+}
+
 } // namespace
 } // namespace corvantis
