@@ -1,5 +1,7 @@
 #include "canvas/view/BranchItem.h"
 
+#include "canvas/view/PaintScale.h"
+
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
@@ -304,7 +306,7 @@ void BranchItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     // The whole visible area, not only the exposed part: a long branch is cut
     // into the same parts for every paint of the same view.
     const QRectF visible = painter->worldTransform().inverted().mapRect(QRectF(painter->viewport()));
-    const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    const double scale = devicePixelsPerUnit(*painter);
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         Entry &entry = m_entries[i];
         if (entry.parent < 0 || !boundsAtZoom(entry).intersects(option->exposedRect))
