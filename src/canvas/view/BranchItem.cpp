@@ -62,8 +62,12 @@ void BranchItem::replaceItems(const QList<CanvasItemRun> &runs)
     // whole for a run.
     applyRuns(m_items, runs);
     QRectF dirty;
-    for (const CanvasItemRun &run : runs)
-        applyRun(run, dirty);
+    if (runsGoBackwards(runs)) {
+        applyRunsAtOnce(runs, dirty);
+    } else {
+        for (const CanvasItemRun &run : runs)
+            applyRun(run, dirty);
+    }
     if (!m_unique || m_entries.size() != m_items.size()) {
         // Every branch is made again.
         update(m_bounds);
@@ -148,6 +152,47 @@ void BranchItem::applyRun(const CanvasItemRun &run, QRectF &dirty)
         else
             m_positions.insert(*identifier, run.start + i);
     }
+}
+
+void BranchItem::applyRunsAtOnce(const QList<CanvasItemRun> &runs, QRectF &dirty)
+{
+    // Where each entry went; kParentGone for those the runs replaced.
+    QList<qsizetype> moved(m_entries.size(), kParentGone);
+    QList<Entry> entries;
+    entries.reserve(m_items.size());
+    QList<std::pair<QString, qsizetype>> added;
+    qsizetype at = 0;
+    const auto keepUntil = [&](qsizetype end) {
+        for (; at < end; ++at) {
+            moved[at] = entries.size();
+            entries.append(std::move(m_entries[at]));
+        }
+    };
+    for (auto run = runs.crbegin(); run != runs.crend(); ++run) {
+        keepUntil(run->start);
+        for (; at < run->start + run->replaced; ++at)
+            dirty = dirty.united(boundsAtZoom(m_entries.at(at)));
+        for (const CanvasItem &item : run->items) {
+            if (const std::optional<QString> &identifier = item.proxy->identifier())
+                added.append({*identifier, entries.size()});
+            else
+                m_unique = false;
+            Entry fresh;
+            fresh.fresh = true;
+            entries.append(std::move(fresh));
+        }
+    }
+    keepUntil(m_entries.size());
+    m_entries = std::move(entries);
+    const auto movedTo = [&moved](qsizetype index) {
+        return index >= 0 && index < moved.size() ? moved.at(index) : index;
+    };
+    for (Entry &entry : m_entries)
+        entry.parent = movedTo(entry.parent);
+    for (auto it = m_positions.begin(); it != m_positions.end(); ++it)
+        it.value() = movedTo(it.value());
+    for (const auto &[identifier, position] : std::as_const(added))
+        m_positions.insert(identifier, position);
 }
 
 qsizetype BranchItem::parentIndex(const CanvasItem &item) const

@@ -69,6 +69,8 @@ private:
     void indexItems();
     // Takes in one run: the entries and the identifier positions follow.
     void applyRun(const CanvasItemRun &run, QRectF &dirty);
+    // Takes in runs that go backwards (see runsGoBackwards) in one pass.
+    void applyRunsAtOnce(const QList<CanvasItemRun> &runs, QRectF &dirty);
     // The line bounds of the entry's branch drawn anew.
     void remake(qsizetype at);
     QRectF boundsAtZoom(const Entry &entry) const;
