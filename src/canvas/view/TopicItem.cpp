@@ -28,8 +28,9 @@ namespace {
 // box, the editor over the label.
 constexpr double kTopicZ = 1;
 constexpr double kEditorZ = 0.5;
-// Text whose size on screen is under this many pixels is drawn as a bar.
-constexpr double kSmallestTextPixels = 4;
+// Text set in a font of fewer pixels than this on screen (its capitals
+// under about 4 pixels high) is drawn as a bar.
+constexpr double kSmallestTextPixels = 6;
 // A box less tall than this on screen is drawn as two fills, its border's
 // and then its fill's, where a larger one is filled and its border stroked
 // (stroking costs many times a fill of the same pixels). No box is this small
@@ -428,7 +429,8 @@ struct TopicItem::PaintCache
     std::optional<QPen> borderPen;
     TopicLabelStyle labelStyle;
     // Made at the first paint of the box small on screen: the outlines of
-    // the box and of the inner edge of its border, and the fill over its base.
+    // the box and of the inner edge of its border (none for a rectangle,
+    // filled as one), and the fill over its base.
     struct Small
     {
         QPainterPath box;
@@ -439,6 +441,57 @@ struct TopicItem::PaintCache
     // Laid out at the first paint that shows the text.
     std::optional<LabelLines> label;
 };
+
+void TopicItem::paintBox(QPainter *painter)
+{
+    const PaintCache &cache = *m_paintCache;
+    if (!cache.shape.isLine) {
+        painter->fillPath(cache.outline, cache.shape.fillBaseColor);
+        painter->fillPath(cache.outline, cache.shape.fillColor);
+    }
+    if (cache.borderPen)
+        painter->strokePath(cache.outline, *cache.borderPen);
+}
+
+void TopicItem::paintSmallBox(QPainter *painter)
+{
+    PaintCache &cache = *m_paintCache;
+    const TopicShape &shape = cache.shape;
+    const double width = shape.borderWidth;
+    // A border as wide as the box leaves no fill inside it.
+    const QRectF inner = m_box.adjusted(width, width, -width, -width);
+    if (!cache.small) {
+        const bool rectangle = shape.type == TopicShapeType::rectangle;
+        cache.small = PaintCache::Small{rectangle ? QPainterPath() : shape.path(outerFrame(m_box), m_box),
+                                        rectangle || !inner.isValid() ? QPainterPath()
+                                                                      : shape.path(outerFrame(m_box), inner),
+                                        composed(shape.fillColor, shape.fillBaseColor)};
+    }
+    if (shape.type == TopicShapeType::rectangle) {
+        // Qt fills a rectangle many times faster than the path of one.
+        painter->fillRect(m_box, shape.borderColor);
+        if (inner.isValid())
+            painter->fillRect(inner, cache.small->fill);
+        return;
+    }
+    painter->fillPath(cache.small->box, shape.borderColor);
+    painter->fillPath(cache.small->inner, cache.small->fill);
+}
+
+void TopicItem::paintLabelBar(QPainter *painter)
+{
+    // Too small to read: the text's place shows as a bar, as map views draw
+    // it, with no need of its lines.
+    const TopicLabelStyle &style = m_paintCache->labelStyle;
+    QColor color = style.color;
+    color.setAlphaF(color.alphaF() * 0.4);
+    const double inset = m_labelText.height() / 4;
+    const double free = m_labelText.width() - m_labelInkWidth;
+    const double left = style.alignment == Qt::AlignHCenter ? free / 2 : style.alignment == Qt::AlignRight ? free : 0;
+    painter->fillRect(QRectF(m_labelText.left() + left, m_labelText.top() + inset, m_labelInkWidth,
+                             m_labelText.height() - 2 * inset),
+                      color);
+}
 
 void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
@@ -461,42 +514,15 @@ void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     PaintCache &cache = *m_paintCache;
     const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
     if (!cache.shape.isLine && cache.borderPen && cache.borderPen->style() == Qt::SolidLine
-        && scale * m_box.height() < kSmallestDetailedBoxPixels) {
-        if (!cache.small) {
-            const TopicShape &shape = cache.shape;
-            const double width = shape.borderWidth;
-            // A border as wide as the box leaves no fill inside it.
-            const QRectF inner = m_box.adjusted(width, width, -width, -width);
-            cache.small = PaintCache::Small{shape.path(outerFrame(m_box), m_box),
-                                            inner.isValid() ? shape.path(outerFrame(m_box), inner) : QPainterPath(),
-                                            composed(shape.fillColor, shape.fillBaseColor)};
-        }
-        painter->fillPath(cache.small->box, cache.shape.borderColor);
-        painter->fillPath(cache.small->inner, cache.small->fill);
-    } else {
-        if (!cache.shape.isLine) {
-            painter->fillPath(cache.outline, cache.shape.fillBaseColor);
-            painter->fillPath(cache.outline, cache.shape.fillColor);
-        }
-        if (cache.borderPen)
-            painter->strokePath(cache.outline, *cache.borderPen);
-    }
+        && scale * m_box.height() < kSmallestDetailedBoxPixels)
+        paintSmallBox(painter);
+    else
+        paintBox(painter);
     // While the editor is open it shows the text itself.
     if (isEditingLabel() || !isLabelShown() || editorLabel().isEmpty())
         return;
     if (scale * cache.labelStyle.fontSize < kSmallestTextPixels) {
-        // Too small to read: the text's place shows as a bar, as map views
-        // draw it, with no need of its lines.
-        QColor color = cache.labelStyle.color;
-        color.setAlphaF(color.alphaF() * 0.4);
-        const double inset = m_labelText.height() / 4;
-        const double free = m_labelText.width() - m_labelInkWidth;
-        const double left = cache.labelStyle.alignment == Qt::AlignHCenter ? free / 2
-                            : cache.labelStyle.alignment == Qt::AlignRight ? free
-                                                                          : 0;
-        painter->fillRect(QRectF(m_labelText.left() + left, m_labelText.top() + inset, m_labelInkWidth,
-                                 m_labelText.height() - 2 * inset),
-                          color);
+        paintLabelBar(painter);
         return;
     }
     if (!cache.label)

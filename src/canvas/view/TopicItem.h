@@ -165,6 +165,11 @@ private:
     bool isImageMissing() const;
     void openEditor();
     void closeEditor();
+    // Parts of a paint, from the paint cache: the box filled and stroked,
+    // the box small on screen as fills, the label too small to read.
+    void paintBox(QPainter *painter);
+    void paintSmallBox(QPainter *painter);
+    void paintLabelBar(QPainter *painter);
 
     TopicItemEnvironment &m_environment;
     // The topic's value, in the proxy every report of it shares.
