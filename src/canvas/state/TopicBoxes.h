@@ -48,13 +48,13 @@ private:
         qsizetype root = -1;
         State state = State::unseen;
     };
-    // The vertical extent of a box, for the lookup by height.
+    // The top edge of a box, for the lookup by height.
     struct Span
     {
         double top;
         qsizetype index;
     };
-    // The question of one drop, and the steps the box at `index` blocks.
+    // What one drop asks.
     struct Drop
     {
         Point centre;
@@ -63,6 +63,7 @@ private:
         double step;
         qsizetype movingRoot;
     };
+    // The first and last steps the box at `index` blocks.
     std::optional<std::pair<double, double>> blockedSteps(const Drop &drop, qsizetype index) const;
     double scannedDrop(const Drop &drop) const;
     double lookedUpDrop(const Drop &drop) const;

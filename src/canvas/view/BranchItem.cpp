@@ -52,7 +52,7 @@ void BranchItem::setItems(const QList<CanvasItem> &items)
 
 void BranchItem::replaceItems(const QList<CanvasItemRun> &runs)
 {
-    if (!m_unique) {
+    if (!m_unique || !runsGoBackwards(runs)) {
         const QList<CanvasItem> previous = m_items;
         applyRuns(m_items, runs);
         rebuild(previous);
@@ -62,12 +62,7 @@ void BranchItem::replaceItems(const QList<CanvasItemRun> &runs)
     // whole for a run.
     applyRuns(m_items, runs);
     QRectF dirty;
-    if (runsGoBackwards(runs)) {
-        applyRunsAtOnce(runs, dirty);
-    } else {
-        for (const CanvasItemRun &run : runs)
-            applyRun(run, dirty);
-    }
+    takeInRuns(runs, dirty);
     if (!m_unique || m_entries.size() != m_items.size()) {
         // Every branch is made again.
         update(m_bounds);
@@ -118,43 +113,7 @@ void BranchItem::replaceItems(const QList<CanvasItemRun> &runs)
         update(dirty);
 }
 
-void BranchItem::applyRun(const CanvasItemRun &run, QRectF &dirty)
-{
-    const qsizetype end = run.start + run.replaced;
-    const qsizetype shift = run.items.size() - run.replaced;
-    for (qsizetype i = run.start; i < end; ++i)
-        dirty = dirty.united(boundsAtZoom(m_entries.at(i)));
-    if (shift != 0) {
-        for (Entry &entry : m_entries) {
-            if (entry.parent >= end)
-                entry.parent += shift;
-            else if (entry.parent >= run.start)
-                entry.parent = kParentGone;
-        }
-        for (auto it = m_positions.begin(); it != m_positions.end(); ++it) {
-            if (it.value() >= end)
-                it.value() += shift;
-        }
-    } else {
-        for (Entry &entry : m_entries) {
-            if (entry.parent >= run.start && entry.parent < end)
-                entry.parent = kParentGone;
-        }
-    }
-    QList<Entry> fresh(run.items.size());
-    for (Entry &entry : fresh)
-        entry.fresh = true;
-    replaceRange(m_entries, run.start, run.replaced, fresh);
-    for (qsizetype i = 0; i < run.items.size(); ++i) {
-        const std::optional<QString> &identifier = run.items.at(i).proxy->identifier();
-        if (!identifier)
-            m_unique = false;
-        else
-            m_positions.insert(*identifier, run.start + i);
-    }
-}
-
-void BranchItem::applyRunsAtOnce(const QList<CanvasItemRun> &runs, QRectF &dirty)
+void BranchItem::takeInRuns(const QList<CanvasItemRun> &runs, QRectF &dirty)
 {
     // Where each entry went; kParentGone for those the runs replaced.
     QList<qsizetype> moved(m_entries.size(), kParentGone);
