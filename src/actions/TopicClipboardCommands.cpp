@@ -205,7 +205,7 @@ std::optional<QString> pasteTopic(WindowContext &context, ThemeController &color
     if (targets.isEmpty()) {
         lastInserted = pasteAsRoot(edit, copied->topic, items);
     } else {
-        const ChildPlacement placement(items);
+        const ChildPlacement placement(items, canvas->itemIndex());
         for (const CanvasItem &target : targets) {
             if (std::optional<QString> inserted = pasteIntoItem(edit, target, copied->topic, placement, colors))
                 lastInserted = inserted;

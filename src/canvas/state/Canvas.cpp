@@ -38,12 +38,6 @@ void Canvas::setSelection(const QSet<QString> &selection)
     selectionAssigned();
 }
 
-void applyRuns(QList<CanvasItem> &items, const QList<CanvasItemRun> &runs)
-{
-    for (const CanvasItemRun &run : runs)
-        replaceRange(items, run.start, run.replaced, run.items);
-}
-
 void Canvas::setItems(const QList<CanvasItem> &items)
 {
     holdWaitingItems();

@@ -2,6 +2,7 @@
 
 #include "canvas/state/CanvasItem.h"
 #include "canvas/state/CanvasItemIndex.h"
+#include "canvas/state/ListRuns.h"
 
 #include <QList>
 #include <QObject>
@@ -16,29 +17,8 @@
 
 namespace corvantis {
 
-// A run of the canvas's items replaced by new ones: the `replaced` items from
-// `start` on give way to `items`.
-struct CanvasItemRun
-{
-    qsizetype start = 0;
-    qsizetype replaced = 0;
-    QList<CanvasItem> items;
-};
-
-// Replaces the `replaced` elements from `start` on by `with`.
-template <typename T>
-void replaceRange(QList<T> &list, qsizetype start, qsizetype replaced, const QList<T> &with)
-{
-    if (replaced > with.size())
-        list.remove(start + with.size(), replaced - with.size());
-    else if (with.size() > replaced)
-        list.insert(start + replaced, with.size() - replaced, T());
-    std::copy(with.cbegin(), with.cend(), list.begin() + start);
-}
-
-// Replaces each run in turn: a run's start counts in the list as the runs
-// before it left it.
-void applyRuns(QList<CanvasItem> &items, const QList<CanvasItemRun> &runs);
+// A run of the canvas's items replaced by new ones.
+using CanvasItemRun = ListRun<CanvasItem>;
 
 // The live state of one document window's canvas: the selected topic
 // identifiers, every topic on the canvas with its frame, the busy flags of a

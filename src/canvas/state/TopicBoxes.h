@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <optional>
+#include <utility>
 
 namespace corvantis {
 
@@ -33,7 +34,9 @@ public:
     // How far below `centre` a box of `size` goes, in whole steps of `step`
     // (none at all when it meets no box there), so that it meets no topic's
     // box except those of the item at `movingRoot` and its descendants, which
-    // move with it. Boxes that only touch do not meet.
+    // move with it. Boxes that only touch do not meet. The first drop scans
+    // every box; from the second on the boxes are looked up by height on the
+    // map (a paste into many topics asks once per topic).
     double clearDrop(const Point &centre, const Size &size, double step, qsizetype movingRoot = -1) const;
 
 private:
@@ -45,6 +48,26 @@ private:
         qsizetype root = -1;
         State state = State::unseen;
     };
+    // The top edge of a box, for the lookup by height.
+    struct Span
+    {
+        double top;
+        qsizetype index;
+    };
+    // What one drop asks.
+    struct Drop
+    {
+        Point centre;
+        double halfWidth;
+        double halfHeight;
+        double step;
+        qsizetype movingRoot;
+    };
+    // The first and last steps the box at `index` blocks.
+    std::optional<std::pair<double, double>> blockedSteps(const Drop &drop, qsizetype index) const;
+    double scannedDrop(const Drop &drop) const;
+    double lookedUpDrop(const Drop &drop) const;
+    void sortByTop() const;
     void resolveAll();
     void resolve(qsizetype index);
 
@@ -55,6 +78,13 @@ private:
     QList<Place> m_places;
     // The walk up of resolve(), kept to spare an allocation per item.
     QList<qsizetype> m_chain;
+    // Made on the second drop: the boxes of ordinary height by their top
+    // edge, the height none of them exceeds, and the boxes looked at on
+    // every drop (far taller than most, or not measurable).
+    mutable int m_drops = 0;
+    mutable QList<Span> m_byTop;
+    mutable double m_tallest = 0;
+    mutable QList<qsizetype> m_everywhere;
 };
 
 } // namespace corvantis

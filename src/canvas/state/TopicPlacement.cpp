@@ -135,8 +135,8 @@ Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &item
     return placeChild(parent, items, TopicBoxes(items, index), named);
 }
 
-ChildPlacement::ChildPlacement(const QList<CanvasItem> &items)
-    : m_items(items), m_boxes(std::make_unique<const TopicBoxes>(items))
+ChildPlacement::ChildPlacement(const QList<CanvasItem> &items, const CanvasItemIndex &index)
+    : m_items(items), m_boxes(std::make_unique<const TopicBoxes>(items, index))
 {
     for (const CanvasItem &item : items) {
         if (const std::optional<QString> parent = item.proxy->parentIdentifier())

@@ -39,11 +39,13 @@ Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &item
 Point childTopicPosition(const CanvasItem &parent, const QList<CanvasItem> &items, const CanvasItemIndex &index);
 
 // The same for many parents of one item list (a paste into every selected
-// topic): the boxes and the identifier index are made once, not per parent.
+// topic): the boxes are made once, not per parent.
 class ChildPlacement
 {
 public:
-    explicit ChildPlacement(const QList<CanvasItem> &items);
+    // With the identifier index of `items` made already (the canvas keeps
+    // one), which must outlive the placement.
+    ChildPlacement(const QList<CanvasItem> &items, const CanvasItemIndex &index);
     ~ChildPlacement();
     ChildPlacement(const ChildPlacement &) = delete;
     ChildPlacement &operator=(const ChildPlacement &) = delete;

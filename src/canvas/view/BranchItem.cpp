@@ -1,5 +1,7 @@
 #include "canvas/view/BranchItem.h"
 
+#include "canvas/view/PaintScale.h"
+
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
@@ -73,7 +75,7 @@ void BranchItem::setItems(const QList<CanvasItem> &items)
 
 void BranchItem::replaceItems(const QList<CanvasItemRun> &runs)
 {
-    if (!m_unique) {
+    if (!m_unique || !runsGoBackwards(runs)) {
         const QList<CanvasItem> previous = m_items;
         applyRuns(m_items, runs);
         rebuild(previous);
@@ -83,8 +85,7 @@ void BranchItem::replaceItems(const QList<CanvasItemRun> &runs)
     // whole for a run.
     applyRuns(m_items, runs);
     QRectF dirty;
-    for (const CanvasItemRun &run : runs)
-        applyRun(run, dirty);
+    takeInRuns(runs, dirty);
     if (!m_unique || m_entries.size() != m_items.size()) {
         // Every branch is made again.
         update(m_bounds);
@@ -135,40 +136,45 @@ void BranchItem::replaceItems(const QList<CanvasItemRun> &runs)
         update(dirty);
 }
 
-void BranchItem::applyRun(const CanvasItemRun &run, QRectF &dirty)
+void BranchItem::takeInRuns(const QList<CanvasItemRun> &runs, QRectF &dirty)
 {
-    const qsizetype end = run.start + run.replaced;
-    const qsizetype shift = run.items.size() - run.replaced;
-    for (qsizetype i = run.start; i < end; ++i)
-        dirty = dirty.united(boundsAtZoom(m_entries.at(i)));
-    if (shift != 0) {
-        for (Entry &entry : m_entries) {
-            if (entry.parent >= end)
-                entry.parent += shift;
-            else if (entry.parent >= run.start)
-                entry.parent = kParentGone;
+    // Where each entry went; kParentGone for those the runs replaced.
+    QList<qsizetype> moved(m_entries.size(), kParentGone);
+    QList<Entry> entries;
+    entries.reserve(m_items.size());
+    QList<std::pair<QString, qsizetype>> added;
+    qsizetype at = 0;
+    const auto keepUntil = [&](qsizetype end) {
+        for (; at < end; ++at) {
+            moved[at] = entries.size();
+            entries.append(std::move(m_entries[at]));
         }
-        for (auto it = m_positions.begin(); it != m_positions.end(); ++it) {
-            if (it.value() >= end)
-                it.value() += shift;
-        }
-    } else {
-        for (Entry &entry : m_entries) {
-            if (entry.parent >= run.start && entry.parent < end)
-                entry.parent = kParentGone;
+    };
+    for (auto run = runs.crbegin(); run != runs.crend(); ++run) {
+        keepUntil(run->start);
+        for (; at < run->start + run->replaced; ++at)
+            dirty = dirty.united(boundsAtZoom(m_entries.at(at)));
+        for (const CanvasItem &item : run->items) {
+            if (const std::optional<QString> &identifier = item.proxy->identifier())
+                added.append({*identifier, entries.size()});
+            else
+                m_unique = false;
+            Entry fresh;
+            fresh.fresh = true;
+            entries.append(std::move(fresh));
         }
     }
-    QList<Entry> fresh(run.items.size());
-    for (Entry &entry : fresh)
-        entry.fresh = true;
-    replaceRange(m_entries, run.start, run.replaced, fresh);
-    for (qsizetype i = 0; i < run.items.size(); ++i) {
-        const std::optional<QString> &identifier = run.items.at(i).proxy->identifier();
-        if (!identifier)
-            m_unique = false;
-        else
-            m_positions.insert(*identifier, run.start + i);
-    }
+    keepUntil(m_entries.size());
+    m_entries = std::move(entries);
+    const auto movedTo = [&moved](qsizetype index) {
+        return index >= 0 && index < moved.size() ? moved.at(index) : index;
+    };
+    for (Entry &entry : m_entries)
+        entry.parent = movedTo(entry.parent);
+    for (auto it = m_positions.begin(); it != m_positions.end(); ++it)
+        it.value() = movedTo(it.value());
+    for (const auto &[identifier, position] : std::as_const(added))
+        m_positions.insert(identifier, position);
 }
 
 qsizetype BranchItem::parentIndex(const CanvasItem &item) const
@@ -316,7 +322,7 @@ void BranchItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     // The whole visible area, not only the exposed part: a long branch is cut
     // into the same parts for every paint of the same view.
     const QRectF visible = painter->worldTransform().inverted().mapRect(QRectF(painter->viewport()));
-    const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    const double scale = devicePixelsPerUnit(*painter);
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         Entry &entry = m_entries[i];
         if (entry.parent < 0 || !boundsAtZoom(entry).intersects(option->exposedRect))

@@ -28,10 +28,10 @@ public:
     // The items to draw branches between, replaced as a whole.
     void setItems(const QList<CanvasItem> &items);
     // The items after the runs replaced some of them (see
-    // Canvas::replaceItems), each item of a run bearing an identifier no
-    // other item bears, as the reported runs do: only the branches of the
-    // new items, of their children and of items whose parent went are made
-    // again.
+    // Canvas::replaceItems). When the runs go backwards and each item of a
+    // run bears an identifier no other item bears, as the reported runs do,
+    // only the branches of the new items, of their children and of items
+    // whose parent went are made again.
     void replaceItems(const QList<CanvasItemRun> &runs);
     void setZoom(double zoom);
     // For a picture drawn whole, once or twice: the drawing each new branch
@@ -71,8 +71,9 @@ private:
     // The index of the item's parent among the items; -1 when it has none.
     qsizetype parentIndex(const CanvasItem &item) const;
     void indexItems();
-    // Takes in one run: the entries and the identifier positions follow.
-    void applyRun(const CanvasItemRun &run, QRectF &dirty);
+    // Takes in runs that go backwards (see runsGoBackwards) in one pass:
+    // the entries and the identifier positions follow.
+    void takeInRuns(const QList<CanvasItemRun> &runs, QRectF &dirty);
     // The line bounds of the entry's branch drawn anew.
     void remake(qsizetype at);
     QRectF boundsAtZoom(const Entry &entry) const;

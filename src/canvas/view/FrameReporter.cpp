@@ -5,6 +5,7 @@
 #include "canvas/view/TopicItem.h"
 #include "canvas/view/TopicItemEnvironment.h"
 
+#include <QHash>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -13,31 +14,45 @@ namespace corvantis {
 
 namespace {
 
-// Beyond this many changed topics one report of every topic costs less than
-// finding each one's place.
-constexpr qsizetype kMostTopicsReportedAlone = 512;
+// Beyond this share of the topics changed, one report of every topic costs
+// less than mending the list in many places.
+constexpr qsizetype kMostChangedShare = 2;
 
 bool sameItem(const CanvasItem &a, const CanvasItem &b) { return a == b && a.topic == b.topic; }
 
-// Where the item's report starts in the list the counts describe: after its
+// Where an item's report starts in the list the counts describe: after its
 // ancestors and everything their earlier children, and its own earlier
-// siblings, reported.
-qsizetype reportedIndex(const TopicItem *item, const QList<TopicItem *> &roots)
+// siblings, reported. The places of all children of a parent are added up
+// once, however many of them changed.
+class ReportedStarts
 {
-    qsizetype index = 0;
-    for (const TopicItem *at = item;;) {
-        const TopicItem *parent = at->parentTopicItem();
-        for (const TopicItem *sibling : parent ? parent->childTopicItems() : roots) {
-            if (sibling == at)
-                break;
-            index += sibling->reportedCount();
+public:
+    explicit ReportedStarts(const QList<TopicItem *> &roots) : m_roots(roots) {}
+
+    // -1 when the item is not among its parent's children.
+    qsizetype of(const TopicItem *item)
+    {
+        if (const auto known = m_starts.constFind(item); known != m_starts.cend())
+            return *known;
+        const TopicItem *parent = item->parentTopicItem();
+        qsizetype start = 0;
+        if (parent) {
+            start = of(parent);
+            if (start < 0)
+                return -1;
+            ++start;
         }
-        if (!parent)
-            return index;
-        ++index;
-        at = parent;
+        for (const TopicItem *sibling : parent ? parent->childTopicItems() : m_roots) {
+            m_starts.insert(sibling, start);
+            start += sibling->reportedCount();
+        }
+        return m_starts.value(item, -1);
     }
-}
+
+private:
+    const QList<TopicItem *> &m_roots;
+    QHash<const TopicItem *, qsizetype> m_starts;
+};
 
 // Whether an ancestor's whole subtree reports again, this item's included.
 bool coveredByAncestor(const TopicItem *item, const TopicItemChanges::Items &changed)
@@ -72,7 +87,8 @@ void FrameReporter::report()
     if (!m_canvas)
         return;
     TopicItemChanges &changes = m_environment.reportChanges();
-    const bool mendable = !changes.everything() && changes.items().size() <= kMostTopicsReportedAlone
+    const bool mendable = !changes.everything()
+                          && changes.items().size() * kMostChangedShare <= m_canvas->items().size()
                           && m_countsHold && m_revision == m_canvas->itemsRevision()
                           && m_environment.hasUniqueIdentifiers();
     // Copied only when it is to be used: after a restyle it may name every topic.
@@ -105,12 +121,13 @@ bool FrameReporter::reportChanges(const TopicItemChanges::Items &changed)
         bool subtree;
     };
     QList<Change> places;
+    ReportedStarts starts(m_content->rootItems());
     for (const auto &[item, subtree] : changed) {
         if (coveredByAncestor(item, changed))
             continue;
-        const qsizetype index = reportedIndex(item, m_content->rootItems());
+        const qsizetype index = starts.of(item);
         const qsizetype count = subtree ? item->reportedCount() : 1;
-        if (count < 1 || index + count > current.size() || m_reportedSources.at(index) != item)
+        if (index < 0 || count < 1 || index + count > current.size() || m_reportedSources.at(index) != item)
             return false;
         places.append({index, item, subtree});
     }
@@ -118,12 +135,13 @@ bool FrameReporter::reportChanges(const TopicItemChanges::Items &changed)
     std::sort(places.begin(), places.end(), [](const Change &a, const Change &b) { return a.index > b.index; });
 
     QList<CanvasItemRun> runs;
+    QList<ListRun<const TopicItem *>> sourceRuns;
     for (const Change &place : std::as_const(places)) {
         if (!place.subtree) {
             CanvasItem item = place.item->reportOwnItem();
             if (!sameItem(item, current.at(place.index))) {
                 runs.append({place.index, 1, {std::move(item)}});
-                replaceRange(m_reportedSources, place.index, 1, {place.item});
+                sourceRuns.append({place.index, 1, {place.item}});
             }
             continue;
         }
@@ -148,13 +166,14 @@ bool FrameReporter::reportChanges(const TopicItemChanges::Items &changed)
         const qsizetype made = items.size() - start - tail;
         if (replaced > 0 || made > 0) {
             runs.append({place.index + start, replaced, items.mid(start, made)});
-            replaceRange(m_reportedSources, place.index + start, replaced, collection.sources.mid(start, made));
+            sourceRuns.append({place.index + start, replaced, collection.sources.mid(start, made)});
         }
         if (!sameItem(items.first(), current.at(place.index))) {
             runs.append({place.index, 1, {items.first()}});
-            replaceRange(m_reportedSources, place.index, 1, {collection.sources.first()});
+            sourceRuns.append({place.index, 1, {collection.sources.first()}});
         }
     }
+    applyRuns(m_reportedSources, sourceRuns);
     if (!runs.isEmpty())
         m_canvas->replaceItems(runs);
     m_revision = m_canvas->itemsRevision();

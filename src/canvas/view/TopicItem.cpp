@@ -4,6 +4,7 @@
 #include "canvas/view/CanvasColors.h"
 #include "canvas/view/CanvasNumbers.h"
 #include "canvas/view/LabelEditor.h"
+#include "canvas/view/PaintScale.h"
 #include "canvas/view/TopicAccessoryItem.h"
 #include "canvas/view/TopicChildrenItem.h"
 #include "canvas/view/TopicImageItem.h"
@@ -550,7 +551,7 @@ void TopicItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
         m_paintCache->labelStyle = TopicLabelStyle::of(topic);
     }
     PaintCache &cache = *m_paintCache;
-    const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    const double scale = devicePixelsPerUnit(*painter);
     const TopicShape &shape = cache.shape;
     if (!shape.isLine && (!showsBorder(shape) || shape.borderType == TopicBorderType::solid)
         && scale * m_box.height() < kSmallestDetailedBoxPixels)

@@ -135,6 +135,16 @@ TEST(IncrementalReportTest, AfterEveryEditUndoAndRedoTheViewIsAsAFreshBuild)
         {"label of a leaf", [](Document &d) { topicIn(d, "A1").label = "First, and a much longer label"; }},
         {"label of the central topic", [](Document &d) { topicIn(d, "C").label = "Central topic, renamed"; }},
         {"add a child", [](Document &d) { topicIn(d, "B").children->append(labelled("B2", "New", {200, 70}, QStringLiteral("B"))); }},
+        {"add a child to two leaves under one root",
+         [](Document &d) {
+             topicIn(d, "A1").children = QList<Topic>{labelled("A11", "Pasted", {200, 0}, QStringLiteral("A1"))};
+             topicIn(d, "B1").children = QList<Topic>{labelled("B11", "Pasted", {200, 0}, QStringLiteral("B1"))};
+         }},
+        {"add a child to leaves under two roots",
+         [](Document &d) {
+             topicIn(d, "A2").children = QList<Topic>{labelled("A21", "Pasted", {200, 0}, QStringLiteral("A2"))};
+             topicIn(d, "F1").children = QList<Topic>{labelled("F11", "Pasted", {200, 0}, QStringLiteral("F1"))};
+         }},
         {"add a first child", [](Document &d) { topicIn(d, "A").children->prepend(labelled("A0", "Before", {200, -110}, QStringLiteral("A"))); }},
         {"move a subtree", [](Document &d) { topicIn(d, "B").position = Point{300, 200}; }},
         {"move to another parent",

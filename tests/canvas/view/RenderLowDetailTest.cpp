@@ -16,15 +16,19 @@ constexpr int kMargin = 2;
 
 // The topic's own item painted alone on white through a painter scaled by
 // `scale`, as a preview picture of the map paints it: the window stays at
-// the actual size.
-QImage paintedAt(TopicItem &item, double scale)
+// the actual size. A `ratio` above 1 is a high-density picture of as many
+// more pixels, whose margin is counted in them.
+QImage paintedAt(TopicItem &item, double scale, double ratio = 1)
 {
     const QRectF box = item.topicLayout().box;
-    QImage image((box.size() * scale).toSize() + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
+    QImage image((box.size() * scale * ratio).toSize() + QSize(2 * kMargin, 2 * kMargin),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
+    painter.scale(1 / ratio, 1 / ratio);
     painter.translate(kMargin, kMargin);
-    painter.scale(scale, scale);
+    painter.scale(scale * ratio, scale * ratio);
     painter.translate(-box.topLeft());
     QStyleOptionGraphicsItem option;
     item.paint(&painter, &option, nullptr);
@@ -50,16 +54,20 @@ QSet<QRgb> coloursAcrossText(const QImage &image, const TopicItem &item, double 
 
 // Text set under 6 pixels on screen shows as one bar across its middle; from
 // there up its glyphs are drawn. The scale comes from the painter, so a
-// picture of the map drawn small takes the bar as the zoomed-out window does.
+// picture of the map drawn small takes the bar as the zoomed-out window does,
+// and pixels are the device's, so a high-density screen draws text a screen
+// of the same size in points would show as a bar.
 TEST(RenderLowDetailTest, TextTooSmallToReadIsDrawnAsABar)
 {
     struct Case
     {
         double fontSize;
         double scale;
+        double ratio;
         bool bar;
     };
-    const Case cases[] = {{16, 0.25, true}, {20, 0.1, true}, {16, 0.5, false}, {24, 0.25, false}, {16, 1, false}};
+    const Case cases[] = {{16, 0.25, 1, true},  {20, 0.1, 1, true},  {16, 0.5, 1, false},
+                          {24, 0.25, 1, false}, {16, 1, 1, false},   {16, 0.25, 2, false}};
     for (const Case &c : cases) {
         Topic topic = labelled("T", "Topic number 1234 of many");
         TopicStyle style;
@@ -68,14 +76,16 @@ TEST(RenderLowDetailTest, TextTooSmallToReadIsDrawnAsABar)
         CanvasViewHarness harness(documentWith({topic}));
         harness.loaded();
         TopicItem &item = *harness.item("T");
-        const QImage image = paintedAt(item, c.scale);
+        const QImage image = paintedAt(item, c.scale, c.ratio);
+        const double pixels = c.scale * c.ratio;
         if (c.bar) {
-            const QSet<QRgb> colours = coloursAcrossText(image, item, c.scale, true);
+            const QSet<QRgb> colours = coloursAcrossText(image, item, pixels, true);
             ASSERT_EQ(colours.size(), 1) << c.fontSize << " at " << c.scale;
             EXPECT_NE(QColor(*colours.begin()), QColor(Qt::white)) << c.fontSize << " at " << c.scale;
         } else {
             // Glyphs: strokes, gaps and their smoothed edges.
-            EXPECT_GT(coloursAcrossText(image, item, c.scale, false).size(), 5) << c.fontSize << " at " << c.scale;
+            EXPECT_GT(coloursAcrossText(image, item, pixels, false).size(), 5)
+                << c.fontSize << " at " << c.scale << " x" << c.ratio;
         }
     }
 }
