@@ -1,6 +1,7 @@
 // What a person does after opening a map, in a full document window with
 // every layer and listener, each until the window has shown the change, set
-// against opening the same map in the same run.
+// against opening the same map in the same run, both in this process and in
+// a new process of the program.
 //
 // At 1,000, 10,000 and 100,000 topics, at the opened view: one label edit,
 // adding a child, selecting one topic, applying a theme, an unchanged
@@ -11,8 +12,11 @@
 // undoing a fill of every topic, and closing the window.
 //
 // Process CPU time: the settled outputs come after waits in which nothing
-// runs. Each figure is also given as "x_open", its share of the open, and
-// "x_tenth", itself over the same step on the map a tenth the size. A peak
+// runs. Each figure is also given as "x_open", its share of the open in this
+// process, "x_process_open", its share of opening the map in a new process of
+// the program (its start, the read, the scene and the first frame, until it
+// is idle), and "x_tenth", itself over the same step on the map a tenth the
+// size. A peak
 // is the largest a step added over its runs; memory an earlier step freed
 // may be taken again unseen, so it is a lower bound.
 
@@ -37,14 +41,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QVariantAnimation>
 
 #include <algorithm>
 #include <ctime>
 #include <optional>
+
+#include <unistd.h>
 
 using namespace corvantis;
 using namespace corvantis::bench;
@@ -81,6 +91,8 @@ void report(benchmark::State &state, const QString &step, int count, double seco
     state.counters[(step + QStringLiteral("_ms")).toStdString()] = mean * 1000;
     if (const double open = figures().value(figureKey(QStringLiteral("open"), count)); open > 0)
         state.counters["x_open"] = mean / open;
+    if (const double open = figures().value(figureKey(QStringLiteral("process_open"), count)); open > 0)
+        state.counters["x_process_open"] = mean / open;
     if (const double tenth = figures().value(figureKey(step, count / 10)); tenth > 0)
         state.counters["x_tenth"] = mean / tenth;
 }
@@ -179,6 +191,70 @@ void BM_Open(benchmark::State &state)
     state.counters["peak_MB"] = peak;
     figures().insert(figureKey(QStringLiteral("open_peak_MB"), count), peak);
     report(state, QStringLiteral("open"), count, seconds);
+}
+
+// The CPU seconds the process has used, from its entry in /proc; absent once
+// it has gone.
+std::optional<double> cpuSecondsOf(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The name in parentheses may hold spaces: the fields are counted after it.
+    const QByteArray stat = file.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    // utime and stime, the 14th and 15th fields of the whole line.
+    if (fields.size() < 13)
+        return std::nullopt;
+    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// Starts the program on the map in a settings home of its own and returns
+// the CPU seconds it uses until it is idle: until its CPU time has not moved
+// for half a second.
+double openInNewProcess(const QString &path)
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProgram(QStringLiteral(CORVANTIS_PROGRAM));
+    program.setArguments({path});
+    program.start();
+    if (!program.waitForStarted())
+        qFatal("the program did not start");
+    constexpr int pollMs = 50;
+    constexpr int stillPolls = 10;
+    double used = 0;
+    for (int still = 0; still < stillPolls;) {
+        QThread::msleep(pollMs);
+        const std::optional<double> now = cpuSecondsOf(program.processId());
+        if (!now)
+            qFatal("the program ended while it opened the map");
+        still = *now > used ? 0 : still + 1;
+        used = *now;
+    }
+    program.kill();
+    program.waitForFinished();
+    return used;
+}
+
+// Opening the map in a new process of the program, timed in the program.
+void BM_OpenInNewProcess(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    double seconds = 0;
+    for (auto _ : state) {
+        const double used = openInNewProcess(packages->path(count));
+        state.SetIterationTime(used);
+        seconds += used;
+    }
+    report(state, QStringLiteral("process_open"), count, seconds);
 }
 
 void BM_LabelEdit(benchmark::State &state)
@@ -430,6 +506,7 @@ void zoomedOutSizes(benchmark::internal::Benchmark *benchmark)
 
 // The open first: the others are read against it.
 BENCHMARK(BM_Open)->Apply(sizes)->Iterations(3);
+BENCHMARK(BM_OpenInNewProcess)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LabelEdit)->Apply(sizes)->Iterations(5);
 BENCHMARK(BM_AddChild)->Apply(sizes)->Iterations(3);
 BENCHMARK(BM_SelectOne)->Apply(sizes)->Iterations(5);
